@@ -1,0 +1,1 @@
+// Keeps the test program from being empty.
