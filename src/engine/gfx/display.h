@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/gfx/sprite.h"
+
+namespace pellora {
+
+class Engine;
+
+/// The game's window. Open it before the run, so that a machine with no display fails before any data is touched.
+class Window {
+ public:
+  /// A size of 0 by 0 picks one that fits the screen. Throws one clear line without a display or OpenGL ES 3.
+  Window(const std::string& title, glm::ivec2 size);
+  ~Window();
+
+  /// The pixels of the portrait picture. It keeps its proportions when the window is resized.
+  glm::ivec2 PictureSize() const;
+  /// Runs the frames until the game quits, the window closes, or SIGINT or SIGTERM arrives.
+  void Run(Engine& engine);
+
+ private:
+  struct State;
+  std::unique_ptr<State> mState;
+};
+
+/// Draws the running game with no display. It must not outlive the run that it draws.
+class Offscreen {
+ public:
+  /// Throws one clear line without OpenGL ES 3.
+  Offscreen();
+  ~Offscreen();
+
+  /// Draws the current frame and waits until it is done.
+  void Draw();
+  Bitmap Capture();
+  int DrawCalls() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> mState;
+};
+
+/// Hands an address to the desktop's own opener, never through a shell. False when nothing took it.
+bool OpenAddress(const std::string& address);
+
+}  // namespace pellora

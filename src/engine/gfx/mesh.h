@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/component.h"
+
+namespace pellora {
+
+struct Vertex {
+  Vec3 position;
+  Vec3 normal;
+  /// From the top left of the material's picture, 0 to 1. Pictures do not repeat.
+  Vec2 uv;
+  /// Multiplies the material's colour, so that one mesh can hold parts of several colours.
+  Color color = kWhite;
+};
+
+/// Triangles, clockwise seen from outside.
+struct MeshData {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+};
+using Mesh = std::shared_ptr<const MeshData>;
+
+/// Everything but `blend` may differ between the objects of one draw call: objects that share a mesh are drawn
+/// together.
+struct Material {
+  enum class Blend { Opaque, Alpha, Additive };
+
+  /// None for a plain colour. Opaque materials drop its transparent pixels.
+  Sprite picture;
+  Color color = kWhite;
+  /// 1 mirrors the surroundings in the material's colour.
+  float metallic = 0;
+  /// 0 is matt, 1 has tight, bright highlights.
+  float gloss = 0.3f;
+  /// 1 shows the colour as it is, whatever the light.
+  float glow = 0;
+  /// How strongly the light parts of the picture stand out as a relief.
+  float emboss = 0;
+  Blend blend = Blend::Opaque;
+};
+
+/// Draws a mesh at its object's pose.
+class MeshRenderer final : public Component {
+ public:
+  MeshRenderer(Mesh shape, Material look) : mesh(std::move(shape)), material(std::move(look)) {}
+
+  Mesh mesh;
+  Material material;
+  bool castsShadow = true;
+};
+
+/// The light of the scene: one sun that casts shadows, and the surroundings. The first active one is used.
+class Lighting final : public Component {
+ public:
+  /// The way the sunlight travels.
+  Vec3 direction{0.35f, -1, 0.25f};
+  Color sun = Color::Hex(0xfff4e0);
+  /// The light from above and from below, which metal also mirrors.
+  Color sky = Color::Hex(0xb8c4e0);
+  Color ground = Color::Hex(0x584050);
+  /// Shadows fall within this distance of the object.
+  float shadowRadius = 8;
+};
+
+}  // namespace pellora

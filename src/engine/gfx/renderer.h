@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/math.h"
+#include "engine/gfx/canvas_list.h"
+
+namespace pellora {
+
+/// Draws the scene's meshes and a canvas on top. Needs a current OpenGL ES 3 context for its whole life.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Draws a picture of Screen::Size() pixels and keeps it for Present and Capture.
+  void Draw(const CanvasList& canvas);
+  /// Shows the picture in the middle of the context's window, whose size is in pixels.
+  void Present(glm::ivec2 windowSize);
+  Bitmap Capture() const;
+  /// Of the last Draw, shadows included.
+  int DrawCalls() const;
+
+ private:
+  struct Passes;
+  std::unique_ptr<Passes> mPasses;
+};
+
+}  // namespace pellora

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/event.h"
+#include "engine/ui/input.h"
+#include "engine/ui/text.h"
+
+namespace pellora {
+
+/// It is drawn pressed in while held and dimmed while not interactable; its transform never changes.
+class Button final : public Control {
+ public:
+  template <class Owner, class Handler>
+  Button& OnClick(Owner& owner, Handler handler) {
+    clicked.Add(owner, std::move(handler));
+    return *this;
+  }
+
+  Event<> clicked;
+  /// Off for areas that should not look like buttons.
+  bool reacts = true;
+  /// Clicks as the press begins instead of when it ends.
+  bool clicksOnPress = false;
+
+ private:
+  void OnPress(const Pointer& pointer) override;
+  void OnPointerClick(const Pointer& pointer) override;
+};
+
+class Toggle final : public Control {
+ public:
+  bool IsOn() const { return mOn; }
+  /// Raises `changed` when it is a change.
+  void SetOn(bool on);
+
+  Event<bool> changed;
+  /// Active exactly while the toggle is on.
+  Ref<Node> mark;
+  /// Of the toggles below this object, switching one on switches the others off.
+  Ref<Node> group;
+
+ private:
+  void OnEnable() override;
+  void OnPointerClick(const Pointer& pointer) override;
+
+  bool mOn = false;
+};
+
+/// Shows a value from 0 to 1 by filling an image.
+class Slider final : public Component {
+ public:
+  float Value() const { return mValue; }
+  void SetValue(float value);
+
+  Ref<Image> fill;
+
+ private:
+  void OnEnable() override;
+
+  float mValue = 0;
+};
+
+/// A text that the player types. A click gives it the keyboard.
+class InputField final : public Control {
+ public:
+  const std::string& Value() const { return mValue; }
+  void SetValue(std::string_view value);
+
+  /// Shows the value, or its end when it is too long, with a caret while it has the keyboard.
+  Ref<Text> label;
+  /// Active while the field is empty.
+  Ref<Node> placeholder;
+  /// In characters.
+  int maxLength = 128;
+
+ private:
+  std::string mValue;
+};
+
+/// Lets the player drag `content` within this object's rectangle, with inertia and elastic ends.
+class ScrollView final : public Control, public DragHandler {
+ public:
+  /// 0 at the left and at the bottom, 1 at the right and at the top.
+  Vec2 NormalizedPosition() const;
+
+  Ref<Node> content;
+  bool horizontal = false;
+  bool vertical = true;
+  bool inertia = true;
+  /// When false the content may be moved any distance.
+  bool bounded = true;
+  /// In canvas units a second.
+  Vec2 velocity{0};
+
+  Event<> dragBegan;
+  Event<> dragEnded;
+  /// The content moved, by any cause; carries the normalised position.
+  Event<Vec2> moved;
+};
+
+}  // namespace pellora
