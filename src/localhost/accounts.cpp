@@ -1,0 +1,202 @@
+#include <nlohmann/json.hpp>
+
+#include "localhost/handlers.h"
+
+namespace pellora::localhost {
+namespace {
+
+constexpr int kFruitKinds = 36;
+/// Bytes kept of a display name and of an encoded picture link.
+constexpr size_t kMaxNameSize = 200;
+constexpr size_t kMaxPictureSize = 2000;
+
+/// The JSON of a field, or null. Nothing that the game sends nests, so deep values are dropped unbuilt.
+Json Parse(std::string_view text) {
+  constexpr int kMaxDepth = 2;
+  Json value = Json::parse(
+      text, [](int depth, auto, auto&) { return depth <= kMaxDepth; }, false);
+  return value.is_discarded() ? Json() : value;
+}
+
+std::string TextOf(const Json& object, const std::string& name) {
+  const auto member = object.find(name);
+  if (member == object.end()) return {};
+  return member->is_string() ? member->get<std::string>() : member->dump();
+}
+
+/// An object of zeros with the given members.
+Json Zeros(std::initializer_list<const char*> names) {
+  Json object;
+  for (const char* name : names) object[name] = "0";
+  return object;
+}
+
+/// An object of zeros with the members "1" to `count`.
+Json Zeros(int count) {
+  Json object;
+  for (int i = 1; i <= count; ++i) object[std::to_string(i)] = "0";
+  return object;
+}
+
+/// `shape` with the numbers that the JSON text has for it. Inner objects may come as texts, as the game sends them.
+Json Fill(Json shape, std::string_view text) {
+  const Json source = Parse(text);
+  for (auto& [name, value] : shape.items()) {
+    const std::string member = TextOf(source, name);
+    if (value.is_object()) {
+      value = Fill(value, member);
+    } else if (ParseNumber<double>(member)) {
+      value = member;
+    }
+  }
+  return shape;
+}
+
+Json ReadBalance(std::string_view text) { return Fill(Zeros({"money", "chips"}), text); }
+
+Json ReadCoins(std::string_view text) {
+  Json shape = Zeros({"cup_chips", "buy_chips", "apply_chips", "arena_money", "arena_ad_chips"});
+  shape["money"] = shape["chips"] = Zeros(5);
+  shape["fruit"] = Zeros(kFruitKinds);
+  return Fill(std::move(shape), text);
+}
+
+Json ReadCounts(std::string_view text) {
+  Json shape = Zeros({"click", "fever", "pig_progress", "double_chips", "double_money"});
+  shape["ad"] = Zeros({"energy", "wall", "shake", "double", "arena", "pig", "reslots"});
+  shape["slots"] = Zeros(9);
+  return Fill(std::move(shape), text);
+}
+
+int64_t LifetimePoints(const Json& coins) { return ParseNumber<int32_t>(TextOf(coins, "arena_ad_chips")).value_or(0); }
+
+/// The device id of another account that holds this Facebook id.
+std::optional<std::string> OtherHolder(Call& call, const std::string& facebookId) {
+  const auto row =
+      call.db.First("SELECT udid FROM accounts WHERE facebook_id = ? AND id != ?", {facebookId, call.account});
+  if (!row) return std::nullopt;
+  return row->Text(0);
+}
+
+std::string TokenOf(Call& call) {
+  return call.db.First("SELECT token FROM devices WHERE udid = ?", {call.udid}).value().Text(0);
+}
+
+}  // namespace
+
+Json UpgradeSave(Call& call) {
+  const Json fruits = Parse(TextOf(Parse(call.form["save"]), "coins"));
+  return {{"balance", ReadBalance(call.form["balance"])},
+          {"save", fruits.is_array() ? fruits : Json::array()},
+          {"cash_100", call.options.group}};
+}
+
+Json GuestLogin(Call& call) {
+  call.udid = call.form["udid"];
+  if (call.udid.empty()) throw Refusal{Code::BadField, "udid is missing"};
+  // A known device keeps its token, so that its requests in flight are not turned down by a second login.
+  if (const auto device = call.db.First("SELECT account FROM devices WHERE udid = ?", {call.udid})) {
+    call.account = device->Int(0);
+  } else {
+    call.account = call.db.First("INSERT INTO accounts (udid) VALUES (?) RETURNING id", {call.udid}).value().Int(0);
+    call.db.Run("INSERT INTO devices (udid, token, account) VALUES (?, ?, ?)",
+                {call.udid, RandomSecret(), call.account});
+  }
+  return Login(call);
+}
+
+Json Login(Call& call) {
+  const Options& options = call.options;
+  const bool firstToday = call.db.Run("UPDATE accounts SET login_day = ?1 WHERE id = ?2 AND login_day IS NOT ?1",
+                                      {call.Today(), call.account});
+  call.db.Run("UPDATE accounts SET balance = ? WHERE id = ?", {ReadBalance(call.form["balance"]).dump(), call.account});
+
+  const auto tag = [](bool b) { return b ? "B" : "A"; };
+  const auto holder = OtherHolder(call, call.form["facebook_id"]);
+  Json data = {
+      {"authorization", TokenOf(call)},
+      {"user_id", call.account},
+      {"cenable", int{options.cash}},
+      {"tenable", int{options.offerwall}},
+      {"aenable", int{options.arena}},
+      {"country", options.country},
+      {"country_code", options.countryCode},
+      {"abtest_tags",
+       {{"arena_v2", tag(options.arena)},
+        {"arena_ad", tag(!options.arenaVideo)},
+        {"re_slots", tag(options.slotsAgain)},
+        {"pig_money", tag(options.piggyBank)},
+        {"horse_run", tag(options.winners)}}},
+      {"bind", int{!holder}},
+      {"old_udid", holder.value_or("")},
+      // The flag opens yesterday's result, which is of no interest to somebody who took no part.
+      {"one_day_first", int{firstToday && PlayedYesterday(call)}},
+  };
+  if (options.adverts) {
+    data["ad_unit"] = {{"value", "sample-rewarded"},
+                       {"inter", "sample-interstitial"},
+                       {"banner", "sample-banner"},
+                       {"native", "sample-native"},
+                       {"korvel_enable", int{options.korvel}}};
+  }
+  return data;
+}
+
+Json SyncData(Call& call) {
+  const Json account = Parse(call.form["account"]);
+  if (!account.is_object() || !Parse(call.form["coins"]).is_object() || !Parse(call.form["counts"]).is_object()) {
+    throw Refusal{Code::BadField, "account, coins and counts must be JSON objects"};
+  }
+  if (const auto holder = OtherHolder(call, TextOf(account, "facebook_id"))) {
+    throw Refusal{Code::BoundElsewhere, "the Facebook id is bound to another account", *holder};
+  }
+
+  const Json coins = ReadCoins(call.form["coins"]);
+  call.db.Run("UPDATE accounts SET balance = ?, coins = ?, counts = ? WHERE id = ?",
+              {ReadBalance(TextOf(account, "balance")).dump(), coins.dump(), ReadCounts(call.form["counts"]).dump(),
+               call.account});
+
+  // The game reports a lifetime score; what it gained since the last sync counts for today.
+  const int64_t seen = call.db.First("SELECT points_seen FROM devices WHERE udid = ?", {call.udid}).value().Int(0);
+  const int64_t points = LifetimePoints(coins);
+  if (points > seen) AddArenaPoints(call, points - seen);
+  call.db.Run("UPDATE devices SET points_seen = ? WHERE udid = ?", {points, call.udid});
+  return Json::object();
+}
+
+Json BindFacebook(Call& call) {
+  const std::string& facebookId = call.form["facebook_id"];
+  if (facebookId.empty()) throw Refusal{Code::BadField, "facebook_id is missing"};
+  if (const auto holder = OtherHolder(call, facebookId)) return {{"bind", 0}, {"exist", {{"udid", *holder}}}};
+  call.db.Run("UPDATE accounts SET facebook_id = ?, name = ?, picture = ? WHERE id = ?",
+              {facebookId, call.form["name"].substr(0, kMaxNameSize), call.form["picture"].substr(0, kMaxPictureSize),
+               call.account});
+  return {{"bind", 1}};
+}
+
+Json ChangeAccount(Call& call) {
+  const auto account =
+      call.db.First("SELECT id, balance, coins, counts FROM accounts WHERE udid = ? AND facebook_id = ?",
+                    {call.form["old_udid"], call.form["facebook_id"]});
+  if (!account) throw Refusal{Code::BadField, "that account does not hold this Facebook id"};
+  const Json coins = ReadCoins(account->Text(2));
+  call.db.Run("UPDATE devices SET account = ?, points_seen = ? WHERE udid = ?",
+              {account->Int(0), LifetimePoints(coins), call.udid});
+  return {{"authorization", TokenOf(call)},
+          {"data",
+           {{"account", {{"balance", ReadBalance(account->Text(1))}}},
+            {"coins", coins},
+            {"counts", ReadCounts(account->Text(3))}}}};
+}
+
+Json CheckVersion(Call& call) {
+  constexpr int kForced = 2, kSoft = 3;
+  const Options& options = call.options;
+  const int upgrade = options.upgrade == "forced" ? kForced : options.upgrade == "soft" ? kSoft : 0;
+  return {{"system_maintenance", int{options.maintenance}},
+          {"upgrade", upgrade},
+          {"version", options.upgradeVersion},
+          {"url", call.address + "/store/update.html"}};
+}
+
+}  // namespace pellora::localhost

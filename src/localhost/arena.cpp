@@ -1,0 +1,158 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "localhost/avatars.h"
+#include "localhost/handlers.h"
+
+namespace pellora::localhost {
+namespace {
+
+constexpr size_t kListedRows = 100;
+constexpr size_t kLastPaidRank = 10;
+constexpr int64_t kMaxPoints = 2'000'000'000;
+
+constexpr int64_t kFirstRivalId = 900'000'000;
+/// The best rival's points at the end of a day: a few videos and a good run beat it.
+constexpr double kLeaderPoints = 150'000;
+/// Each rival ends the day with about this share of the points of the one above.
+constexpr double kRivalFalloff = 0.8;
+/// The share of their final points that rivals have when the day begins.
+constexpr double kHeadStart = 0.25;
+
+struct Entry {
+  int64_t userId;
+  std::string name;
+  std::string picture;  ///< Base64 of the link.
+  int64_t points;
+};
+
+std::string PictureOf(const Call& call, int avatar) { return Base64(call.address + AvatarPath(avatar)); }
+
+/// Eight characters, which is what the arena shows of a name.
+std::string RivalName(int rival) {
+  constexpr int kLetters = 26;
+  return rival < kLetters ? fmt::format("Sample {}", static_cast<char>('A' + rival))
+                          : fmt::format("Sample{}", rival + 1);
+}
+
+/// The rivals depend on nothing but the day and the time, so every run sees the same ones.
+std::vector<Entry> Rivals(const Call& call, int64_t day) {
+  std::mt19937 random(static_cast<uint32_t>(day));
+  std::vector<std::pair<uint32_t, int>> order;
+  for (int rival = 0; rival < call.options.rivals; ++rival) order.emplace_back(random(), rival);
+  std::ranges::sort(order);
+
+  const double elapsed = std::min(1.0, static_cast<double>(call.now - day * kSecondsPerDay) / kSecondsPerDay);
+  double points = kLeaderPoints * std::lerp(kHeadStart, 1.0, elapsed);
+  std::vector<Entry> rivals;
+  for (const auto& [draw, rival] : order) {
+    const double luck = 0.9 + draw % 200 / 1000.0;
+    // Chips come in multiples of five.
+    rivals.push_back({kFirstRivalId + rival, RivalName(rival), PictureOf(call, rival + 1),
+                      5 * (1 + static_cast<int64_t>(points * luck / 5))});
+    points *= kRivalFalloff;
+  }
+  return rivals;
+}
+
+/// One day's ranking. The caller is always in it, with or without points.
+class Ranking {
+ public:
+  Ranking(Call& call, int64_t day) : mEntries(Rivals(call, day)) {
+    const auto players = call.db.Query(
+        "SELECT id, name, picture, points FROM accounts LEFT JOIN scores ON account = id AND day = ? "
+        "WHERE points > 0 OR id = ? ORDER BY id",
+        {day, call.account});
+    for (const Database::Row& row : players) {
+      Entry& entry = mEntries.emplace_back(Entry{row.Int(0), row.Text(1), row.Text(2), row.Int(3)});
+      if (entry.name.empty()) entry.name = entry.userId == call.account ? "You" : fmt::format("Guest {}", entry.userId);
+      if (entry.picture.empty()) entry.picture = PictureOf(call, 0);
+    }
+    std::ranges::stable_sort(mEntries, std::greater(), &Entry::points);
+    mOwnIndex = std::ranges::find(mEntries, call.account, &Entry::userId) - mEntries.begin();
+  }
+
+  size_t OwnRank() const { return mOwnIndex + 1; }
+  Json OwnRow() const { return Row(mOwnIndex); }
+
+  Json TopRows() const {
+    Json rows = Json::array();
+    for (size_t i = 0; i < std::min(mEntries.size(), kListedRows); ++i) rows.push_back(Row(i));
+    return rows;
+  }
+
+ private:
+  Json Row(size_t index) const {
+    const Entry& entry = mEntries.at(index);
+    return {{"user_id", entry.userId},
+            {"rank", index + 1},
+            {"address", entry.name},
+            {"pic", entry.picture},
+            {"cup_num", entry.points}};
+  }
+
+  std::vector<Entry> mEntries;
+  size_t mOwnIndex;
+};
+
+Json OwnRowToday(const Call& call, const Ranking& ranking) {
+  Json row = ranking.OwnRow();
+  row["end_time"] = kSecondsPerDay - call.now % kSecondsPerDay;
+  return row;
+}
+
+std::string DayName(int64_t day) { return FormatTime(day * kSecondsPerDay, "%Y%m%d"); }
+
+}  // namespace
+
+void AddArenaPoints(Call& call, int64_t points) {
+  call.db.Run(
+      "INSERT INTO scores (day, account, points) VALUES (?1, ?2, min(?3, ?4)) "
+      "ON CONFLICT DO UPDATE SET points = min(points + ?3, ?4)",
+      {call.Today(), call.account, points, kMaxPoints});
+}
+
+bool PlayedYesterday(Call& call) {
+  return call.db.First("SELECT 1 FROM scores WHERE day = ? AND account = ?", {call.Today() - 1, call.account})
+      .has_value();
+}
+
+Json ArenaToday(Call& call) {
+  const Ranking ranking(call, call.Today());
+  return {{"rank_arena", ranking.TopRows()}, {"self_arena", OwnRowToday(call, ranking)}};
+}
+
+Json ArenaSelf(Call& call) { return OwnRowToday(call, Ranking(call, call.Today())); }
+
+Json ArenaYesterday(Call& call) {
+  const int64_t day = call.Today() - 1;
+  const Ranking ranking(call, day);
+  return {{"rank_arena", ranking.TopRows()}, {"self_arena", ranking.OwnRow()}, {"date_day", DayName(day)}};
+}
+
+Json ArenaClaim(Call& call) {
+  const int64_t day = call.Today() - 1;
+  if (call.form["date_day"] != DayName(day) || Ranking(call, day).OwnRank() > kLastPaidRank) return false;
+  return call.db.Run("UPDATE scores SET claimed = 1 WHERE day = ? AND account = ? AND NOT claimed",
+                     {day, call.account}) > 0;
+}
+
+Json ListWinners(Call& call) {
+  // The marquee masks the last three characters, so "Sample" always stays readable.
+  static constexpr const char* kNames[] = {"Anna", "Bruno", "Clara", "Diego", "Emma", "Felix", "Greta", "Hugo"};
+  static constexpr int kAmounts[] = {100, 2, 20, 2, 100};
+  constexpr int kListed = 4;
+  Json winners = Json::array();
+  for (int i = 0; i < kListed; ++i) {
+    const size_t turn = call.now / 60 * kListed + i;
+    winners.push_back({{"user_name", fmt::format("Sample {}", kNames[turn % std::size(kNames)])},
+                       {"cash_money", kAmounts[turn % std::size(kAmounts)]}});
+  }
+  return winners;
+}
+
+}  // namespace pellora::localhost

@@ -1,0 +1,109 @@
+#include "localhost/database.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "localhost/text.h"
+
+namespace pellora::localhost {
+namespace {
+
+constexpr const char* kFileName = "host.sqlite";
+constexpr int kBusyTimeoutMs = 1000;
+
+constexpr const char* kSchema = R"(
+  PRAGMA journal_mode = WAL;
+  PRAGMA synchronous = NORMAL;
+  BEGIN;
+  CREATE TABLE IF NOT EXISTS accounts (
+    id INTEGER PRIMARY KEY, udid TEXT NOT NULL, facebook_id TEXT UNIQUE, name TEXT, picture TEXT,
+    balance TEXT, coins TEXT, counts TEXT, login_day INTEGER);
+  -- points_seen is the device's lifetime arena score at its last sync.
+  CREATE TABLE IF NOT EXISTS devices (
+    udid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, account INTEGER NOT NULL, points_seen INTEGER DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS scores (
+    day INTEGER, account INTEGER, points INTEGER NOT NULL, claimed INTEGER DEFAULT 0, PRIMARY KEY (day, account));
+  CREATE TABLE IF NOT EXISTS offers (
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, type TEXT, value INTEGER, worth TEXT, paid INTEGER DEFAULT 0);
+  CREATE TABLE IF NOT EXISTS codes (phone TEXT PRIMARY KEY, code TEXT, expires INTEGER, tries_left INTEGER);
+  CREATE TABLE IF NOT EXISTS applications (
+    id INTEGER PRIMARY KEY, af_id TEXT, idfa TEXT, cash_type INTEGER, phone TEXT, email TEXT,
+    in_amount INTEGER, out_amount INTEGER, time INTEGER);
+  CREATE TABLE IF NOT EXISTS notes (name TEXT PRIMARY KEY, value);
+  COMMIT;
+)";
+
+/// The file holds tokens, so it is made before SQLite would make it readable to all.
+std::string PrivateFile(const std::filesystem::path& folder) {
+  std::error_code ignored;  // Opening the file reports it.
+  std::filesystem::create_directories(folder, ignored);
+  const std::filesystem::path file = folder / kFileName;
+  if (const int made = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR); made >= 0) {
+    close(made);
+  }
+  return file;
+}
+
+}  // namespace
+
+int64_t Database::Row::Int(size_t column) const { return ParseNumber<int64_t>(Text(column)).value_or(0); }
+
+Database::Database(const std::filesystem::path& folder) : mHandle(nullptr, sqlite3_close) {
+  const std::string file = folder.empty() ? ":memory:" : PrivateFile(folder);
+  sqlite3* handle = nullptr;
+  const int opened = sqlite3_open(file.c_str(), &handle);
+  mHandle.reset(handle);
+  if (opened != SQLITE_OK || sqlite3_busy_timeout(handle, kBusyTimeoutMs) != SQLITE_OK ||
+      sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    throw std::runtime_error("the local host cannot use " + file + ": " + sqlite3_errmsg(handle));
+  }
+}
+
+void Database::Check(bool ok) const {
+  if (!ok) throw std::runtime_error(std::string("the local host's data: ") + sqlite3_errmsg(mHandle.get()));
+}
+
+std::vector<Database::Row> Database::Query(std::string_view sql, Values values) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(mHandle.get(), sql.data(), sql.size(), &statement, nullptr) == SQLITE_OK);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+
+  int index = 0;
+  for (const auto& value : values) {
+    const auto* text = std::get_if<std::string_view>(&value);
+    const int bound =
+        text ? sqlite3_bind_text(statement, ++index, text->empty() ? "" : text->data(), text->size(), SQLITE_STATIC)
+             : sqlite3_bind_int64(statement, ++index, std::get<int64_t>(value));
+    Check(bound == SQLITE_OK);
+  }
+
+  std::vector<Row> rows;
+  int step;
+  while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+    Row& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      row.columns.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+    }
+  }
+  Check(step == SQLITE_DONE);
+  return rows;
+}
+
+std::optional<Database::Row> Database::First(std::string_view sql, Values values) {
+  std::vector<Row> rows = Query(sql, values);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+int Database::Run(std::string_view sql, Values values) {
+  Query(sql, values);
+  return sqlite3_changes(mHandle.get());
+}
+
+void Database::RollBack() noexcept { sqlite3_exec(mHandle.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+}  // namespace pellora::localhost

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "localhost/database.h"
+#include "localhost/form.h"
+#include "localhost/options.h"
+#include "localhost/text.h"
+
+namespace pellora::localhost {
+
+using Json = nlohmann::ordered_json;
+
+/// The record host's codes other than success.
+enum class Code { Refused = 1000, BadField = 1001, Rejected = 1100, BoundElsewhere = 1108 };
+
+/// Thrown by a handler to turn its request down. What the handler wrote before that is kept.
+struct Refusal {
+  Code code;
+  std::string message;
+  std::string data = {};
+};
+
+/// One request on its way through a handler, which returns the answer's "data".
+struct Call {
+  const Options& options;
+  Database& db;
+  const Form& form;
+  const std::string& address;  ///< The host's own base address.
+  int64_t now;                 ///< Unix seconds.
+  std::string udid = {};       ///< The caller's device and account, on the paths that take a token.
+  int64_t account = 0;
+
+  /// Days since 1970; a day runs from midnight to midnight, UTC.
+  int64_t Today() const { return now / kSecondsPerDay; }
+};
+
+// accounts.cpp
+Json UpgradeSave(Call& call);
+Json GuestLogin(Call& call);
+Json Login(Call& call);
+Json SyncData(Call& call);
+Json BindFacebook(Call& call);
+Json ChangeAccount(Call& call);
+Json CheckVersion(Call& call);
+
+// arena.cpp
+void AddArenaPoints(Call& call, int64_t points);
+bool PlayedYesterday(Call& call);
+Json ArenaToday(Call& call);
+Json ArenaSelf(Call& call);
+Json ArenaYesterday(Call& call);
+Json ArenaClaim(Call& call);
+Json ListWinners(Call& call);
+
+// offers.cpp
+Json LeaveOfferReward(Call& call);
+Json ListOfferRewards(Call& call);
+Json ConfirmOfferRewards(Call& call);
+
+// admin.cpp
+Json SendVerificationCode(Call& call);
+Json ApplyForCash(Call& call);
+Json ListApplications(Call& call);
+Json PriceAdvert(Call& call);
+
+}  // namespace pellora::localhost

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellora::localhost {
+
+/// The outcome of changing one setting.
+struct SetResult {
+  enum class Status { Ok, UnknownKey, BadValue };
+
+  Status status = Status::Ok;
+  std::string message;  ///< One line for the user; empty on success.
+
+  explicit operator bool() const { return status == Status::Ok; }
+};
+
+/// One `local.*` setting, for help pages.
+struct KeyInfo {
+  std::string key;
+  std::string defaultValue;
+  std::string help;
+};
+
+/// How the local host runs and what it answers. The callbacks run on the host's own threads, one at a time.
+struct Options {
+  std::filesystem::path dataFolder;  ///< Made when missing. Empty keeps everything in memory.
+  int port = 0;                      ///< 0 takes a free port, the one of the last run when it can.
+  std::string signingKey;
+  std::function<int64_t()> now;  ///< Unix seconds; the system clock when unset.
+  /// Stands in for a text message: the number, with "+" and its country code, and the verification code.
+  std::function<void(std::string phone, std::string code)> onTextMessage;
+  /// One line for each request. It never holds a token, a key, a code or a field.
+  std::function<void(std::string line)> log;
+
+  // What the hosts answer. `Keys()` describes each.
+  std::string group = "B";
+  std::string country = "US";
+  int countryCode = 1;
+  bool cash = true;
+  bool offerwall = true;
+  bool arena = true;
+  bool arenaVideo = true;
+  bool slotsAgain = true;
+  bool piggyBank = true;
+  bool winners = true;
+  bool adverts = true;
+  bool korvel = true;
+  int rivals = 24;
+  double adWorth = 0.02;
+  std::string upgrade = "none";
+  int upgradeVersion = 21;
+  bool maintenance = false;
+  std::set<std::string> refusedPaths;
+  std::set<std::string> lostPaths;
+
+  /// Changes the answer named by a `local.*` key. Nothing changes on failure.
+  SetResult Set(std::string_view key, std::string_view value);
+
+  /// Every key that `Set` takes.
+  static std::vector<KeyInfo> Keys();
+};
+
+}  // namespace pellora::localhost

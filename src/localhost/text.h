@@ -1,0 +1,43 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pellora::localhost {
+
+inline constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+
+/// The number that the whole text spells, or nothing.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  const char* end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value);
+  if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  return value;
+}
+
+/// The pieces between separators, without the empty ones.
+std::vector<std::string_view> Split(std::string_view text, char separator);
+
+/// A short form of the text that is safe inside one line of output.
+std::string Printable(std::string_view text);
+
+/// Unix seconds as UTC, in a `strftime` format.
+std::string FormatTime(int64_t time, const char* format);
+
+std::string Base64(std::string_view bytes);
+std::string Sha1Hex(std::string_view bytes);
+
+/// Unguessable text of the given length.
+std::string RandomText(size_t length, std::string_view alphabet);
+/// 32 unguessable letters and digits: a token or a signing key.
+std::string RandomSecret();
+/// Compares in a time that does not tell where the texts differ.
+bool SameSecret(std::string_view a, std::string_view b);
+
+}  // namespace pellora::localhost
