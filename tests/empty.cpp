@@ -1,1 +1,0 @@
-// Keeps the test program from being empty.
