@@ -1,0 +1,202 @@
+#include "localhost/service.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "localhost/local_host.h"
+#include "localhost/text.h"
+
+namespace pellora::localhost {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+/// 2024-03-10, 23:00 UTC.
+constexpr int64_t kEvening = 1'710'111'600;
+
+class HostService : public testing::Test {
+ protected:
+  json Post(const std::string& path, const std::string& body, const std::string& token = "") {
+    return json::parse(mService.Handle({"POST", path, token, body}).body);
+  }
+
+  json Signed(const std::string& path, const std::string& token, const std::string& fields = "") {
+    return Post(path, fields + (fields.empty() ? "" : "&") + "signature=" + Sha1Hex(token + fields + kKey), token);
+  }
+
+  /// The data of an answer to a request below /api/user/.
+  json User(const std::string& name, const std::string& token, const std::string& fields = "") {
+    return Signed("/api/user/" + name, token, fields)["data"];
+  }
+
+  std::string Login(const std::string& udid) { return User("guest_v2", "", "udid=" + udid)["authorization"]; }
+
+  json Sync(const std::string& token, int points, const std::string& facebookId = "") {
+    return Signed("/api/user/sync_data", token,
+                  fmt::format(R"(account={{"facebook_id":"{}"}}&coins={{"arena_ad_chips":"{}"}}&counts={{}})",
+                              facebookId, points));
+  }
+
+  int Apply(const std::string& code) {
+    return Post("/api/cash_apply",
+                "payment_phone=5550100&country_code=1&af_id=af&cash_type=3&payment_email=a%2Bb@c.d"
+                "&verify_code=" +
+                    code)["status"];
+  }
+
+  void SendCode() { ASSERT_EQ(Post("/api/send_verify", "phone=555 0100&country_code=1")["status"], 1); }
+
+  int64_t mNow = kEvening;
+  std::string mPhone, mCode, mLog;
+  Service mService{{.signingKey = kKey,
+                    .now = [this] { return mNow; },
+                    .onTextMessage = [this](auto phone, auto code) { mPhone = phone, mCode = code; },
+                    .log = [this](auto line) { mLog += line + '\n'; }}};
+};
+
+TEST_F(HostService, ChecksTheSignatureOverDecodedValuesAndTheToken) {
+  // printf 'udid=a&b+c 50%%0123456789abcdef0123456789abcdef' | sha1sum
+  const std::string signature = "&signature=444fe62b13974b9b766050e3a4c5701378ad910f";
+  const json login = Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature);
+  ASSERT_EQ(login["code"], 0);
+  const std::string token = login["data"]["authorization"];
+
+  EXPECT_EQ(Post("/api/user/guest_v2", "udid=other" + signature)["code"], 1100);
+  EXPECT_EQ(Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature + "&extra=1")["code"], 1100);
+  EXPECT_EQ(Signed("/api/user/arena_self", "invented")["code"], 1100);
+  EXPECT_EQ(Signed("/api/user/arena_self", "")["code"], 1100);
+  EXPECT_EQ(Signed("/api/user/arena_self", token)["code"], 0);
+  EXPECT_NE(Login("other"), token);
+  EXPECT_THAT(mLog, Not(HasSubstr(token)));
+}
+
+TEST_F(HostService, AFacebookIdBelongsToOneAccount) {
+  const std::string first = Login("first"), second = Login("second");
+  EXPECT_EQ(User("bind/facebook_v2", first, "facebook_id=77")["bind"], 1);
+  Sync(first, 500, "77");
+
+  EXPECT_EQ(User("bind/facebook_v2", second, "facebook_id=77")["exist"]["udid"], "first");
+  EXPECT_EQ(User("auto_login_v2", second, "facebook_id=77")["old_udid"], "first");
+  const json conflict = Sync(second, 9, "77");
+  EXPECT_EQ(conflict["code"], 1108);
+  EXPECT_EQ(conflict["data"], "first");
+
+  EXPECT_NE(Signed("/api/user/bind/change", second, "facebook_id=78&old_udid=first")["code"], 0);
+  EXPECT_EQ(User("bind/change", second, "facebook_id=77&old_udid=first")["data"]["coins"]["arena_ad_chips"], "500");
+  EXPECT_EQ(Sync(second, 520, "77")["code"], 0);
+  EXPECT_EQ(User("arena_self", first)["cup_num"], 520) << "the restored points count only once";
+}
+
+TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
+  const std::string winner = Login("winner"), loser = Login("loser");
+  Sync(winner, 900'000);
+  Sync(loser, 5);
+  const json today = User("arena_today", winner);
+  EXPECT_EQ(today["rank_arena"].size(), 26u);
+  EXPECT_EQ(today["rank_arena"][0]["address"], "You");
+  EXPECT_THAT(today["rank_arena"][1]["address"].get<std::string>(), testing::MatchesRegex("Sample ."));
+  EXPECT_EQ(today["self_arena"]["end_time"], 3600);
+  EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), false) << "the day is not over";
+
+  mNow += 3600;
+  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 1);
+  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 0);
+  EXPECT_EQ(User("guest_v2", "", "udid=new")["one_day_first"], 0);
+  Sync(winner, 900'040);
+  EXPECT_EQ(User("arena_self", winner)["cup_num"], 40);
+  const json yesterday = User("arena_yesterday", winner);
+  EXPECT_EQ(yesterday["self_arena"]["rank"], 1);
+  EXPECT_EQ(yesterday["date_day"], "20240310");
+
+  EXPECT_EQ(User("arena_claim", loser, "date_day=20240310"), false);
+  EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), true);
+  EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), false);
+}
+
+TEST_F(HostService, PaysAnOfferRewardOnceAndOnlyToItsOwner) {
+  const std::string owner = Login("owner"), other = Login("other"), path(kOfferPath);
+  EXPECT_EQ(Signed(path, "", "user_id=1&type=chips&value=100&worth=0.05")["code"], 0);
+  EXPECT_NE(Signed(path, "", "user_id=9&type=chips&value=100&worth=0.05")["code"], 0);
+  EXPECT_NE(Signed(path, "", "user_id=1&type=chips&value=-5&worth=0.05")["code"], 0);
+  EXPECT_NE(Post(path, "user_id=1&type=chips&value=100&worth=0.05")["code"], 0);
+
+  EXPECT_EQ(User("tapjoy_reward", owner), json::parse(R"([{"id":1,"type":"chips","value":100,"worth":"0.05"}])"));
+  EXPECT_EQ(User("tapjoy_completed", other, "ids=1"), "");
+  EXPECT_EQ(User("tapjoy_completed", owner, "ids=1,1,2,x"), "1");
+  EXPECT_EQ(User("tapjoy_completed", owner, "ids=1"), "");
+  EXPECT_EQ(User("tapjoy_reward", owner), json::array());
+}
+
+TEST_F(HostService, AnApplicationNeedsAFreshCodeAndEntersTheHistory) {
+  EXPECT_EQ(Post("/api/send_verify", "phone=nonsense&country_code=1")["status"], 0);
+  EXPECT_EQ(Apply(""), 0);
+
+  SendCode();
+  mNow += 601;
+  EXPECT_EQ(Apply(mCode), 0) << "expired";
+
+  SendCode();
+  for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Apply("wrong"), 0);
+  EXPECT_EQ(Apply(mCode), 0) << "too many guesses";
+
+  SendCode();
+  EXPECT_EQ(mPhone, "+15550100");
+  EXPECT_EQ(Apply("wrong"), 0);
+  EXPECT_EQ(Apply(mCode), 1);
+  EXPECT_EQ(Apply(mCode), 0) << "spent";
+  EXPECT_THAT(mLog, Not(HasSubstr(mCode)));
+
+  const json history = Post("/api/cash_apply_list", "af_id=af&idfa=")["data"];
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0]["payment_email"], "a+b@c.d");
+  EXPECT_EQ(history[0]["out_amount"], 100);
+  EXPECT_EQ(Post("/api/cash_apply_list", "af_id=stranger&idfa=")["data"], json::array());
+}
+
+TEST_F(HostService, SettingsChangeTheAnswers) {
+  const std::string token = Login("a");
+  ASSERT_TRUE(mService.Set("local.arena_video", "false"));
+  ASSERT_TRUE(mService.Set("local.refuse", "/api/ad_worth,/api/user/horse_run"));
+  ASSERT_TRUE(mService.Set("local.lose", "/api/login"));
+  EXPECT_EQ(User("auto_login_v2", token)["abtest_tags"]["arena_ad"], "B");
+  EXPECT_EQ(Post("/api/ad_worth", "")["status"], 0);
+  EXPECT_NE(Signed("/api/user/horse_run", token)["code"], 0);
+  EXPECT_EQ(mService.Handle({"POST", "/api/login"}).status, kHttpUnavailable);
+
+  EXPECT_EQ(mService.Set("local.nothing", "1").status, SetResult::Status::UnknownKey);
+  for (const auto& [key, value] : {std::pair{"local.group", "C"},
+                                   {"local.rivals", "100"},
+                                   {"local.ad_worth", "nan"},
+                                   {"local.country", "U\nS"},
+                                   {"local.lose", "/api/typo"},
+                                   {"local.arena", ""}}) {
+    const SetResult result = mService.Set(key, value);
+    EXPECT_EQ(result.status, SetResult::Status::BadValue) << key;
+    EXPECT_THAT(result.message, testing::AllOf(HasSubstr(key), Not(HasSubstr("\n"))));
+  }
+  for (const KeyInfo& info : Options::Keys()) EXPECT_TRUE(mService.Set(info.key, info.defaultValue)) << info.key;
+}
+
+TEST_F(HostService, SurvivesHostileFields) {
+  const std::string token = Login("a");
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  for (const std::string& value : {deep, R"({"coins":)" + deep + "}", std::string("\xff\xfe"), std::string("null"),
+                                   std::string(R"({"arena_ad_chips":1e999})"), std::string("')--")}) {
+    const auto fields =
+        fmt::format("save={0}&balance={0}&account={0}&coins={0}&counts={0}&facebook_id=1&name={0}", value);
+    EXPECT_EQ(Post("/api/userBase", fields + "&%=%f")["code"], 0);
+    Signed("/api/user/sync_data", token, fields);
+    EXPECT_EQ(User("bind/facebook_v2", token, fields)["bind"], 1);
+    EXPECT_EQ(User("arena_self", token)["cup_num"], 0);
+  }
+  for (const char* target : {"", "?", "/avatars/.png", "/avatars/-1.png", "/avatars/../host.sqlite"}) {
+    EXPECT_EQ(mService.Handle({"GET", target}).status, kHttpNotFound) << target;
+  }
+}
+
+}  // namespace
+}  // namespace pellora::localhost
