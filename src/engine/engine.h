@@ -40,7 +40,7 @@ class Engine {
  private:
   void StepPhysics();
 
-  /// Game time that the physics has not yet stepped through.
+  /// The fraction of a step that the physics lags behind game time.
   double mUnstepped = 0;
   bool mFocused = false;
 };

@@ -31,11 +31,12 @@ class Object {
     };
   }
 
- protected:
+ private:
+  friend class World;
+
   /// Makes every handle read as empty ahead of the object's deletion.
   void Expire() { mLife.reset(); }
 
- private:
   std::shared_ptr<const void> mLife = std::make_shared<char>();
 };
 

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
+#include "support/temp_folder.h"
+
+namespace pellora {
+
+/// A run of the bare engine, with an empty scene, on a simulated clock. A callback that throws fails the test.
+class EngineTest : public testing::Test {
+ protected:
+  /// 2026-03-10 12:00:00 UTC.
+  static constexpr double kStartTime = 1773144000;
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  EngineTest() {
+    log::Redirect([this](std::string_view line) {
+      std::scoped_lock lock(mLogLock);
+      mLog.append(line).append("\n");
+    });
+    settings.dataFolder = folder.Path();
+    settings.timeZone = "UTC";
+    settings.workers = Workers::Mode::Lockstep;
+    engine.emplace(settings, clock);
+  }
+
+  ~EngineTest() override {
+    EXPECT_EQ(Application::Faults(), expectedFaults) << Log();
+    engine.reset();
+    log::Redirect(nullptr);
+  }
+
+  /// Ends the run and begins another on the same data, with `settings` as they are now.
+  void Relaunch() {
+    EXPECT_EQ(Application::Faults(), std::exchange(expectedFaults, 0)) << Log();
+    engine.reset();
+    engine.emplace(settings, clock);
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      clock.Skip(kFrameSeconds);
+      engine->Frame(kFrameSeconds);
+    }
+  }
+  void Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
+
+  std::string Log() {
+    std::scoped_lock lock(mLogLock);
+    return mLog;
+  }
+
+  TempFolder folder;
+  CalendarClock clock{kStartTime};
+  RunSettings settings;
+  std::optional<Engine> engine;
+  int expectedFaults = 0;
+
+ private:
+  std::mutex mLogLock;
+  std::string mLog;
+};
+
+}  // namespace pellora
