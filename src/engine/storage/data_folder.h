@@ -17,7 +17,7 @@ class DataFolder {
 
   /// The user's own place for an application's data.
   static std::filesystem::path Default(std::string_view application);
-  /// Renames a damaged file to a free name beside it, and logs where it went.
+  /// Renames a damaged file, with the side files of a database, to a free name beside it, and logs where it went.
   static void SetAside(const std::filesystem::path& file);
 
  private:
