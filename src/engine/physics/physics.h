@@ -75,6 +75,9 @@ class Rigidbody final : public Component {
   void MovePosition(Vec3 position);
 
  private:
+  /// Of the collider beside it, which must be there.
+  PhysicsBody& Body() const;
+
   Settings mSettings;
 };
 

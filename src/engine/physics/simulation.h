@@ -1,0 +1,46 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/body.h"
+
+namespace pellora {
+
+/// The run's Bullet world and the bodies of the colliders that are enabled.
+class Simulation {
+ public:
+  static Simulation& Get();
+
+  Simulation();
+
+  /// The body enters the world when it is next needed, by when its object is complete and in place.
+  void Add(PhysicsBody& body);
+  void Remove(PhysicsBody& body);
+  /// Brings a body to where code has put its object.
+  void Follow(PhysicsBody& body);
+
+  void BeginFrame(int steps, float remainder);
+  void Step();
+
+  std::vector<RaycastHit> Raycast(const Ray& ray, float maxDistance);
+  std::vector<float> ContactDepths();
+  Mat4 DrawnMatrix(const Node& node) const;
+
+ private:
+  void ReportNewContacts();
+
+  btDefaultCollisionConfiguration mConfiguration;
+  btCollisionDispatcher mDispatcher{&mConfiguration};
+  btDbvtBroadphase mBroadphase;
+  btSequentialImpulseConstraintSolver mSolver;
+  btDiscreteDynamicsWorld mWorld{&mDispatcher, &mBroadphase, &mSolver, &mConfiguration};
+
+  std::vector<PhysicsBody*> mBodies;
+  std::unordered_map<const Node*, const PhysicsBody*> mBodyOfNode;
+  int mLastSerial = 0;
+  int mStepsLeft = 0;
+  float mRemainder = 0;
+};
+
+}  // namespace pellora
