@@ -64,7 +64,9 @@ Pose PhysicsBody::ObjectPose() const { return {node->ToWorld(shape.centre), glm:
 
 void PhysicsBody::PlaceRigid() {
   const Quat& q = pose.rotation;
-  rigid.setCenterOfMassTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position)));
+  rigid.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position)));
+  rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
+  rigid.updateInertiaTensor();
 }
 
 void PhysicsBody::Jump() {
