@@ -20,11 +20,13 @@ class Canvas final : public Component {
 
  private:
   void OnEnable() override;
+  void Update() override;
 };
 
 /// Fades, and can switch off, everything at and below its object.
 class CanvasGroup final : public Component {
  public:
+  /// At 0 the controls below its object do not react, though they still cover what lies below.
   float alpha = 1;
   /// When false its controls do not react, though they still cover what lies below.
   bool interactable = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -17,6 +18,9 @@ class Button final : public Control {
     return *this;
   }
 
+  /// How far it is drawn pressed in: 1 while held, easing back to 0 afterwards.
+  float Depression() const;
+
   Event<> clicked;
   /// Off for areas that should not look like buttons.
   bool reacts = true;
@@ -25,7 +29,11 @@ class Button final : public Control {
 
  private:
   void OnPress(const Pointer& pointer) override;
+  void OnRelease(const Pointer& pointer) override;
   void OnPointerClick(const Pointer& pointer) override;
+
+  bool mHeld = false;
+  std::optional<double> mReleasedAt;
 };
 
 class Toggle final : public Control {
@@ -65,6 +73,7 @@ class Slider final : public Component {
 class InputField final : public Control {
  public:
   const std::string& Value() const { return mValue; }
+  /// Drops control characters and whatever is beyond `maxLength`.
   void SetValue(std::string_view value);
 
   /// Shows the value, or its end when it is too long, with a caret while it has the keyboard.
@@ -75,7 +84,17 @@ class InputField final : public Control {
   int maxLength = 128;
 
  private:
+  void OnEnable() override { Show(); }
+  void LateUpdate() override { ShowCaret(); }
+  void OnPointerClick(const Pointer& pointer) override;
+  void OnType(const std::string& typed) override { SetValue(mValue + typed); }
+  void OnBackspace() override;
+  void Show();
+  void ShowCaret();
+
   std::string mValue;
+  Ref<Image> mCaret;
+  double mBlinkStart = 0;
 };
 
 /// Lets the player drag `content` within this object's rectangle, with inertia and elastic ends.
@@ -97,6 +116,34 @@ class ScrollView final : public Control, public DragHandler {
   Event<> dragEnded;
   /// The content moved, by any cause; carries the normalised position.
   Event<Vec2> moved;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+  void LateUpdate() override;
+  bool Follows(Vec2 direction) const override;
+  void OnGrab() override { velocity = {0, 0}; }
+  void OnBeginDrag(const Pointer& pointer) override;
+  void OnDrag(const Pointer& pointer) override;
+  void OnEndDrag(const Pointer& pointer) override;
+  void OnWheel(float notches) override;
+
+  /// 1 along the axes that scroll, 0 along the others.
+  Vec2 Axes() const { return {horizontal, vertical}; }
+  /// The anchored positions of the content that leave no gap in the view.
+  Rect Range() const;
+  /// The position within the range that is nearest to `position`.
+  Vec2 Confined(Vec2 position) const;
+  void Coast(float seconds);
+
+  bool mDragging = false;
+  /// A drag ended in this frame, so a move in it is still the finger's.
+  bool mJustReleased = false;
+  /// Where the content would be if the ends did not resist the drag.
+  Vec2 mPulledTo{0};
+  /// As the last frame left them, to tell what others changed since.
+  Vec2 mLastPosition{0};
+  Vec2 mLastVelocity{0};
 };
 
 }  // namespace pellora

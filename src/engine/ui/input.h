@@ -27,6 +27,9 @@ class Control : public Component {
   virtual void OnRelease(const Pointer&) {}
   /// Pressed and released on the control, with no drag taken up between.
   virtual void OnPointerClick(const Pointer&) {}
+  /// Text typed while the control has the keyboard.
+  virtual void OnType(const std::string&) {}
+  virtual void OnBackspace() {}
 
   bool interactable = true;
 };
@@ -35,6 +38,10 @@ class Control : public Component {
 class DragHandler {
  public:
   virtual ~DragHandler() = default;
+  /// A drag in a direction that it does not follow goes to a handler further up, if one there follows it.
+  virtual bool Follows([[maybe_unused]] Vec2 direction) const { return true; }
+  /// A press began that may become a drag.
+  virtual void OnGrab() {}
   virtual void OnBeginDrag(const Pointer&) {}
   virtual void OnDrag(const Pointer&) {}
   virtual void OnEndDrag(const Pointer&) {}
@@ -64,6 +71,9 @@ class Input {
   static bool ModifierHeld();
   /// Whether a text field has the keyboard.
   static bool WantsText();
+  /// The control keeps the keyboard until Enter, a press elsewhere, or until it is no longer usable.
+  static void GiveKeyboard(Control& control);
+  static bool HasKeyboard(const Control& control);
 
   /// The usable controls that a press can reach, topmost first, each with a screen point that reaches it.
   struct Target {

@@ -30,6 +30,8 @@ class Particles final : public Graphic {
     /// Units a second squared, downwards.
     float gravity = 0;
     CanvasQuad::Mode mode = CanvasQuad::Mode::Normal;
+    /// Leaves the particles behind when the object moves.
+    bool trail = false;
   };
 
   explicit Particles(Settings settings);
@@ -37,7 +39,29 @@ class Particles final : public Graphic {
   void Emit(CanvasList& quads) const override;
 
  private:
+  struct Particle {
+    /// In the object's space, or on the canvas for a trail.
+    Vec2 position;
+    Vec2 velocity;
+    float angle;
+    float spin;
+    float size;
+    float life;
+    float age;
+    Sprite sprite;
+    Color color;
+  };
+
+  void Awake() override;
+  void OnEnable() override;
+  void LateUpdate() override;
+  void Spawn();
+
   Settings mSettings;
+  RandomSource mRandom;
+  std::vector<Particle> mParticles;
+  /// Births that are due, with the fraction left over from earlier frames.
+  float mDue = 0;
 };
 
 }  // namespace pellora

@@ -42,6 +42,8 @@ class Text final : public Graphic {
 
  private:
   struct Layout;
+  const Layout& Laid() const;
+
   mutable std::unique_ptr<Layout> mLayout;
 };
 

@@ -1,0 +1,50 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/screen.h"
+#include "engine/ui/canvas_walk.h"
+
+namespace pellora {
+namespace {
+
+/// Takes a quad from its object's space to the canvas; false when nothing of it would show.
+bool Place(CanvasQuad& quad, const Placement& place) {
+  for (Vec2& corner : quad.corners) corner = place.toCanvas(corner);
+  for (Color& color : quad.colors) color = color * place.tint;
+  quad.clip = place.clip;
+
+  Rect bounds{quad.corners[0], quad.corners[0]};
+  for (const Vec2 corner : quad.corners) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+  return HasArea(Intersection(bounds, place.clip)) &&
+         std::ranges::any_of(quad.colors, [](const Color& color) { return color.a > 0; });
+}
+
+}  // namespace
+
+CanvasList Canvas::Collect() {
+  CanvasList quads;
+  CanvasList emitted;
+  WalkCanvases(WalkFor::Drawing, [&](Node& node, const Placement& place) {
+    emitted.clear();
+    for (const auto& component : node.Components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic && graphic->Enabled()) graphic->Emit(emitted);
+    }
+    for (CanvasQuad& quad : emitted) {
+      if (Place(quad, place)) quads.push_back(std::move(quad));
+    }
+  });
+  return quads;
+}
+
+void Canvas::OnEnable() { node().SetSize(Screen::CanvasSize()); }
+void Canvas::Update() { node().SetSize(Screen::CanvasSize()); }
+
+Tween& tween::Fade(CanvasGroup& group, float to, float seconds) {
+  return Start(group, seconds, [&group, to]() -> Tween::Apply {
+    return [&group, from = group.alpha, to](float progress) { group.alpha = glm::mix(from, to, progress); };
+  });
+}
+
+}  // namespace pellora
