@@ -3,13 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <mutex>
 #include <optional>
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "support/captured_log.h"
 #include "support/temp_folder.h"
 
 namespace pellora {
@@ -22,10 +21,6 @@ class EngineTest : public testing::Test {
   static constexpr double kFrameSeconds = 1.0 / 60;
 
   EngineTest() {
-    log::Redirect([this](std::string_view line) {
-      std::scoped_lock lock(mLogLock);
-      mLog.append(line).append("\n");
-    });
     settings.dataFolder = folder.Path();
     settings.timeZone = "UTC";
     settings.workers = Workers::Mode::Lockstep;
@@ -35,7 +30,6 @@ class EngineTest : public testing::Test {
   ~EngineTest() override {
     EXPECT_EQ(Application::Faults(), expectedFaults) << Log();
     engine.reset();
-    log::Redirect(nullptr);
   }
 
   /// Ends the run and begins another on the same data, with `settings` as they are now.
@@ -53,20 +47,14 @@ class EngineTest : public testing::Test {
   }
   void Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kFrameSeconds))); }
 
-  std::string Log() {
-    std::scoped_lock lock(mLogLock);
-    return mLog;
-  }
+  std::string Log() const { return captured.Text(); }
 
+  CapturedLog captured;
   TempFolder folder;
   CalendarClock clock{kStartTime};
   RunSettings settings;
   std::optional<Engine> engine;
   int expectedFaults = 0;
-
- private:
-  std::mutex mLogLock;
-  std::string mLog;
 };
 
 }  // namespace pellora

@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <csignal>
 #include <fstream>
 
 #include "localhost/local_host.h"
-#include "localhost/text.h"
+#include "localhost/signing_key.h"
 
 namespace {
 
@@ -18,15 +17,10 @@ namespace fs = std::filesystem;
 
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr size_t kKeyLength = 32;
 
 struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-
-bool IsKey(std::string_view text) {
-  return text.size() == kKeyLength && std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c); });
-}
 
 std::string SettingsHelp() {
   std::string help =
@@ -43,23 +37,11 @@ void Apply(Options& options, std::string_view setting) {
   if (equals == setting.npos) throw UsageError("--set takes KEY=VALUE");
   const std::string_view key = setting.substr(0, equals), value = setting.substr(equals + 1);
   if (key == "signing_key") {
-    if (!IsKey(value)) throw UsageError("signing_key must be 32 letters and digits");
+    if (!IsSigningKey(value)) throw UsageError("signing_key must be 32 letters and digits");
     options.signingKey = value;
   } else if (const SetResult result = options.Set(key, value); !result) {
     throw UsageError(result.message);
   }
-}
-
-/// The key in the file, which is made when it is missing.
-std::string KeptKey(const fs::path& file) {
-  if (!fs::exists(file)) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << RandomSecret() << '\n';
-  }
-  std::string key;
-  std::ifstream(file) >> key;
-  if (!IsKey(key)) throw std::runtime_error(fmt::format("cannot keep a signing key in {}", file.string()));
-  return key;
 }
 
 void Serve(Options options) {
@@ -73,7 +55,7 @@ void Serve(Options options) {
   const fs::path keyFile = options.dataFolder / "signing_key";
   const fs::path messages = options.dataFolder / "text_messages.txt";
   const bool keyGiven = !options.signingKey.empty();
-  if (!keyGiven) options.signingKey = KeptKey(keyFile);
+  if (!keyGiven) options.signingKey = KeptSigningKey(keyFile);
   options.log = [](std::string line) { fmt::print(stderr, "{}\n", line); };
   options.onTextMessage = [messages](std::string phone, std::string code) {
     std::ofstream(messages, std::ios::app) << phone << ' ' << code << '\n';

@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/audio/mixer.h"
 #include "engine/core/assets.h"
+#include "engine/core/resources.h"
 #include "engine/core/run_local.h"
 #include "engine/core/time.h"
 
@@ -25,12 +25,6 @@ class AudioClip {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Lowered(std::string_view text) {
-  std::string lowered(text);
-  for (char& letter : lowered) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-  return lowered;
-}
 
 /// The length that a WAV file's chunk headers give, or nothing for any other file.
 std::optional<float> WavSeconds(const fs::path& path) {
@@ -63,7 +57,7 @@ std::map<std::string, Clip> FindClips() {
     if (file.extension() != ".wav") continue;
     if (const auto seconds = WavSeconds(file)) {
       const fs::path path = file.lexically_relative(assets::Folder()).replace_extension();
-      clips[Lowered(path.string())] = std::make_shared<AudioClip>(AudioClip{file, *seconds});
+      clips[LowerCase(path.string())] = std::make_shared<AudioClip>(AudioClip{file, *seconds});
     }
   }
   return clips;
@@ -115,7 +109,7 @@ void Silence(const Playback& playback) {
 
 Clip Audio::Load(std::string_view path) {
   static const std::map<std::string, Clip> clips = FindClips();
-  const auto found = clips.find(Lowered(path));
+  const auto found = clips.find(LowerCase(path));
   return found == clips.end() ? nullptr : found->second;
 }
 

@@ -1,0 +1,54 @@
+#include "app/game.h"
+
+#include <fstream>
+
+#include "content/content.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/prefs.h"
+#include "localhost/signing_key.h"
+
+namespace pellora {
+
+Game::Game(const Settings& settings, RunSettings run, const CalendarClock& clock)
+    : mFolder(settings.dataFolder.empty() ? DataFolder::Default("pellora") : settings.dataFolder) {
+  const platform::Config config = Connect(settings, clock);
+  run.dataFolder = mFolder.Path();
+  mEngine.emplace(run, clock);
+  platform::Config::Current() = config;
+  // TODO(wire): install the desktop services of platform/desktop
+  content::Register();
+}
+
+Game::~Game() {
+  mEngine->SetFocus(false);
+  Prefs::Flush();
+}
+
+void Game::Start() {
+  Scene::Load(content::kFirstScene);
+  mEngine->Frame(1.0 / Application::Device().targetFrameRate);
+  mEngine->SetFocus(true);
+}
+
+platform::Config Game::Connect(const Settings& settings, const CalendarClock& clock) {
+  platform::Config config = settings.config;
+  if (config.signingKey.empty()) config.signingKey = localhost::KeptSigningKey(mFolder.Path() / "signing_key");
+
+  if (config.recordHost.empty() && config.adminHost.empty()) {
+    localhost::Options options = settings.host;
+    options.dataFolder = mFolder.Path() / "host";
+    options.signingKey = config.signingKey;
+    options.now = [&clock] { return static_cast<int64_t>(clock.UnixNow()); };
+    options.onTextMessage = [inbox = options.dataFolder / "text_messages.txt"](auto phone, auto code) {
+      std::ofstream(inbox, std::ios::app) << phone << ' ' << code << '\n';
+    };
+    mHost = std::make_unique<localhost::LocalHost>(std::move(options));
+    config.recordHost = mHost->Address();
+  }
+  if (config.recordHost.empty()) config.recordHost = config.adminHost;
+  if (config.adminHost.empty()) config.adminHost = config.recordHost;
+  if (config.webHost.empty()) config.webHost = mHost ? mHost->Address() : platform::Config().webHost;
+  return config;
+}
+
+}  // namespace pellora
