@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "foundation/ordered_map.h"
+
+namespace pellora {
+
+struct ActiveRandomTemplate;
+class DataStream;
+class MSBaseObject;
+
+/// Lives for the whole run: energy, the daily checkpoints, reward flights and saving.
+class GameManager final : public Component {
+ public:
+  using RateMap = OrderedMap<std::string, int>;
+
+  static constexpr int ONLINE_RECOVER_TIME = 30;
+
+  /// Creates the manager on first use.
+  static GameManager& GetInstance();
+
+  // Energy, labels, focus and the chip rate map: game_manager.cpp
+
+  /// The defaults of a new install.
+  static void InitOnce();
+  void OnEnterIntoGame();
+  void OnEnterBackground();
+  bool IsStartPlayGame() const { return mStartPlayGame; }
+  /// In Unix seconds; now, when the game has never been in the background.
+  int64_t GetLastEnterBackgroundTime() const;
+  int64_t GetTimeFromLastEnterBackground() const;
+  void Pause() { PauseGame = true; }
+  void Resume() { PauseGame = false; }
+  /// Resets the tallies.
+  void RefreshProperties();
+  void RefreshCensusState() {}
+
+  void refreshGameStar();
+  void refreshGameUSD();
+  void RefreshCanDragNumberLabel();
+  void RecoveryFullCanDragNumber();
+  /// Grants `PlayOffLineVideoNum` energy.
+  void AddCanDragNumberOffLine();
+
+  /// The value of the notes on the board.
+  static float DollarInScene();
+  static void IncDollarInScene(float dollar);
+  static void DecDollarInScene(float dollar);
+
+  /// The weights of the tap row that was loaded last.
+  static const std::optional<RateMap>& ChipRateMap();
+  static void LoadRateMap(const ActiveRandomTemplate& row);
+  static void SaveRateMap();
+  static void DecChipRate(const std::string& name);
+
+  // The three daily checkpoints: game_manager_checkpoints.cpp
+
+  /// Grants every checkpoint that has passed.
+  static void TimeCheck();
+
+  // Flights: game_manager_flights.cpp
+
+  /// These two credit their amount when the flight lands.
+  void AddGameCoin(int score, const Node& piece);
+  void AddGameUSD(float dollar, const Node& piece);
+  void PlayGiftEffect(const Node& piece, Action handler);
+  void PlayGiftEffect(float x, float y, Action handler);
+  void PlayCollectEffect();
+  void PlayGetMatchEffect(int score);
+  void PlayGetEnergyEffect(int energy, Action handler);
+  void ShowFontsEffect(const std::string& word, float x, float y);
+  void PlayCoinBlastAnimation() {}
+  /// Where the camera shows an object, in canvas units from the centre.
+  Vec2 GetUIPositionFromWorldGameOjbect(const Node& piece) const;
+
+  // The board file's writer: game_manager_save.cpp
+
+  /// Does nothing until there is a board.
+  void SaveSceneChip();
+
+  bool PauseGame = false;
+  int mCensusState = 0;
+  int mCensusNum = 0;
+  float mCensusTime = 0;
+  int mGetPassLevelObj = 0;
+  bool mIsShowFantansy = false;
+  int mGetChipSum = 0;
+  /// Real seconds from the launch to the last return to the foreground.
+  float GameStartTime = 0;
+  float SavedGameTime = 0;
+  /// The energy that the offline video grants.
+  int PlayOffLineVideoNum = 0;
+
+ private:
+  void Update() override;
+  void ForeachObjAndSave(const Node& obj);
+  void WriteDataToFile(const DataStream& stream);
+
+  /// Seconds towards the next point of energy.
+  float mRecoveryTime = 0;
+  /// The game is in front, so energy regenerates.
+  bool mStartPlayGame = false;
+  /// The objects of the save that is being written.
+  std::vector<MSBaseObject*> msobjlist;
+};
+
+}  // namespace pellora
