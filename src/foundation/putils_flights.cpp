@@ -1,0 +1,82 @@
+#include <memory>
+
+#include "engine/scene/scene.h"
+#include "foundation/logger.h"
+#include "foundation/putils.h"
+#include "ui/flight.h"
+
+namespace pellora {
+namespace {
+
+/// Where the pieces of a batch appear. The names are children of "Canvas".
+struct Origin {
+  std::string_view parent;
+  /// The object that they are scattered around; none for the parent's origin.
+  std::string_view around;
+  /// Canvas units above that point at which the scatter begins, and how high it is.
+  int bottom;
+  int height;
+};
+
+constexpr Origin kOverBoard{"FontsEffect", "EnergyEffect", 0, 100};
+constexpr Origin kOverPiggy{"DialogNode", {}, 67, 200};
+/// Canvas units that the scatter reaches to either side.
+constexpr int kSideScatter = 100;
+
+/// Starts `count` pieces and calls `landed` once, when the last of them lands.
+void Launch(std::string_view path, const Origin& origin, int count, const Action& landed) {
+  const Ref<Node> canvas = Scene::Find("Canvas");
+  const Vec2 centre = origin.around.empty() ? Vec2(0) : Vec2(Ref<Node>(canvas->Child(origin.around))->LocalPosition());
+  const auto flying = std::make_shared<int>(count);
+  for (int i = 0; i < count; ++i) {
+    const Vec2 offset{Random::Range(-kSideScatter, kSideScatter), origin.bottom + Random::Range(0, origin.height)};
+    const Ref<Node> piece = PUtils::InstantiateDump(path, canvas->Child(origin.parent), true);
+    piece->Get<PlainFlight>()->Init(0, centre + offset, [flying, landed] {
+      if (--*flying == 0) landed();
+    });
+  }
+}
+
+void FlyDollars(const Origin& origin, std::function<void(float)> credit, float dollar, int n, Action handler) {
+  if (dollar <= 0) return;
+  Launch("Prefabs/Effects/dollarEffectNo", origin, n, [=] {
+    Logger::Log("PUtil.AddDollarWithAnimation ==> End");
+    credit(dollar);
+    // TODO(wire): GameManager::GetInstance().refreshGameUSD()
+    if (handler) handler();
+  });
+}
+
+void FlyChips(const Origin& origin, std::function<void(int)> credit, int chips, int n, Action handler) {
+  if (chips <= 0) return;
+  Launch("Prefabs/Effects/CoinEffectNo", origin, n, [=] {
+    Logger::Log("PUtil.AddChipWithAnimation ==> End");
+    credit(chips);
+    // TODO(wire): GameManager::GetInstance().refreshGameStar()
+    if (handler) handler();
+  });
+}
+
+}  // namespace
+
+void PUtils::AddDollarWithAnimation(float dollar, int n, Action handler) {
+  FlyDollars(kOverBoard, AddUSDNumber, dollar, n, std::move(handler));
+}
+
+void PUtils::AddDollarWithAnimation2(std::function<void(float)> AddFunc, float dollar, int n, Action handler) {
+  FlyDollars(kOverBoard, std::move(AddFunc), dollar, n, std::move(handler));
+}
+
+void PUtils::AddChipWithAnimation(std::function<void(int)> AddFunc, int chips, int n, Action handler) {
+  FlyChips(kOverBoard, std::move(AddFunc), chips, n, std::move(handler));
+}
+
+void PUtils::AddPigChipWithAnimation(std::function<void(int)> AddFunc, int chips, int n, Action handler) {
+  FlyChips(kOverPiggy, std::move(AddFunc), chips, n, std::move(handler));
+}
+
+void PUtils::AddPigDollarWithAnimation(std::function<void(float)> AddFunc, float dollar, int n, Action handler) {
+  FlyDollars(kOverPiggy, std::move(AddFunc), dollar, n, std::move(handler));
+}
+
+}  // namespace pellora
