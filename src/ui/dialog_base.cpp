@@ -1,0 +1,167 @@
+#include "ui/dialog_base.h"
+
+#include "foundation/logger.h"
+#include "foundation/putils.h"
+
+namespace pellora {
+namespace {
+
+/// Seconds that a dialog scales or moves, and that it fades.
+constexpr float kMoveTime = 0.35f;
+constexpr float kFadeTime = 0.3f;
+constexpr float kSmallScale = 0.85f;
+/// Canvas units from its place to where a sliding dialog is out of sight.
+constexpr float kSlideDistance = 1280;
+/// Canvas units that the panel rises to leave room for the native advert.
+constexpr float kNativeLift = 80;
+
+}  // namespace
+
+Node& DialogBase::BuildObject(std::string_view name, std::string_view parent) {
+  return *Ref<Node>(PUtils::InstantiateDump("Prefabs/Dialog/" + std::string(name), Scene::Find(parent), false));
+}
+
+void DialogBase::SuperAwake() {
+  mContent = node().Child("content");
+  if (mContent) {
+    mConCanvasGroup = mContent->Get<CanvasGroup>();
+  } else {
+    SSLogger::LogError("Need a content in the gameobject!");
+  }
+
+  Node* mask = node().Child("mask");
+  mMask = mask ? mask->Get<Image>() : nullptr;
+  if (mMask) {
+    mMaskCanvasGroup = mask->Get<CanvasGroup>();
+  } else {
+    SSLogger::LogError("Need a mask in the gameobject!");
+  }
+}
+
+void DialogBase::OnBeginShow() {
+  // TODO(wire): MoPubHelper::HideBanner()
+  if (!ShowNativeIfShowed()) return;
+  // TODO(wire): MoPubHelper::ShowNative(0.8f)
+  mContent->SetLocalPosition(mContent->LocalPosition() + Vec3(0, kNativeLift, 0));
+}
+
+void DialogBase::OnBeginHide() {
+  // TODO(wire): if (ShowBannerAfterHide()) MoPubHelper::ShowBanner()
+  // TODO(wire): if (ShowNativeIfShowed()) MoPubHelper::HideNative()
+}
+
+void DialogBase::Show(ED_Void onshowed, DialogPopupMode mode) {
+  mPopupMode = mode;
+  mHiding = false;
+  mConCanvasGroup->interactable = true;
+  OnBeginShow();
+
+  EventShowDialogCallback animation = nullptr;
+  switch (mode) {
+    case DialogPopupMode::ScaleOutbackWithAlpha: animation = &DialogBase::Show_ScaleOutbackWithAlpha; break;
+    case DialogPopupMode::ShowOnlyWithMove: animation = &DialogBase::Show_OnlyWithMove; break;
+    case DialogPopupMode::ShowFromRightMoveInto: animation = &DialogBase::Show_FromRightMoveInto; break;
+    case DialogPopupMode::ShowImmidiate: animation = &DialogBase::Show_Immidiate; break;
+    default: return;
+  }
+  (this->*animation)([this, onshowed = std::move(onshowed)] {
+    OnShowedOver();
+    if (onshowed) onshowed();
+  });
+}
+
+void DialogBase::Show(float delay, ED_Void onshowed, DialogPopupMode mode) {
+  After(delay, [this, onshowed = std::move(onshowed), mode] { Show(onshowed, mode); });
+}
+
+void DialogBase::Hide(ED_Void onhide, bool autoDestroy, DialogPopupMode mode) {
+  mHiding = true;
+  mConCanvasGroup->interactable = false;
+  OnBeginHide();
+
+  EventShowDialogCallback animation = &DialogBase::Hide_Immidiate;
+  switch (mode == DialogPopupMode::NotUse ? mPopupMode : mode) {
+    case DialogPopupMode::ScaleOutbackWithAlpha: animation = &DialogBase::Hide_ScaleOutbackWithAlpha; break;
+    case DialogPopupMode::ShowOnlyWithMove: animation = &DialogBase::Hide_OnlyWithMove; break;
+    case DialogPopupMode::ShowFromRightMoveInto: animation = &DialogBase::Hide_FromRightMoveInto; break;
+    default: break;
+  }
+  (this->*animation)([this, onhide = std::move(onhide), autoDestroy] {
+    OnHidedOver();
+    if (onhide) onhide();
+    if (autoDestroy) node().Destroy();
+  });
+}
+
+void DialogBase::Finish(Tween& main, Ease ease, ED_Void done) {
+  main.With(ease).Unscaled().OnComplete(*this, std::move(done));
+}
+
+void DialogBase::Show_ScaleOutbackWithAlpha(ED_Void done) {
+  node().SetLocalScale(kSmallScale);
+  tween::Kill(node());
+  Finish(tween::Scale(node(), 1, kMoveTime), Ease::OutBack, std::move(done));
+  mConCanvasGroup->alpha = 0;
+  FadeContent(1);
+  FadeinMask(kFadeTime);
+}
+
+void DialogBase::Hide_ScaleOutbackWithAlpha(ED_Void done) {
+  tween::Kill(node());
+  Finish(tween::Scale(node(), kSmallScale, kMoveTime), Ease::InBack, std::move(done));
+  FadeContent(0);
+  FadeoutMask(kFadeTime);
+}
+
+void DialogBase::Show_OnlyWithMove(ED_Void done) {
+  const auto reachUp = [this](float height) { node().SetOffsets({0, 0}, {0, height}); };
+  reachUp(kSlideDistance);
+  Logger::Log("----move pos----");
+  Finish(tween::Value(node(), kSlideDistance, 0, kMoveTime, reachUp), Ease::InOutSine, std::move(done));
+  FadeinMask(kMoveTime);
+}
+
+void DialogBase::Hide_OnlyWithMove(ED_Void done) {
+  Logger::Log("----move pos----");
+  tween::Kill(node());
+  Finish(tween::LocalMoveY(node(), kSlideDistance, kMoveTime), Ease::Linear, std::move(done));
+  FadeoutMask(kFadeTime);
+}
+
+void DialogBase::Show_FromRightMoveInto(ED_Void done) {
+  node().SetLocalPosition({kSlideDistance, 0, 0});
+  Logger::Log("----move pos----");
+  tween::Kill(node());
+  Finish(tween::LocalMoveX(node(), 0, kMoveTime), Ease::InOutSine, std::move(done));
+}
+
+void DialogBase::Hide_FromRightMoveInto(ED_Void done) {
+  tween::Kill(node());
+  Finish(tween::LocalMoveX(node(), -kSlideDistance, kMoveTime), Ease::Linear, std::move(done));
+}
+
+void DialogBase::Show_Immidiate(ED_Void done) {
+  if (done) done();
+}
+
+void DialogBase::Hide_Immidiate(ED_Void done) {
+  if (done) done();
+}
+
+void DialogBase::FadeContent(float alpha) {
+  tween::Kill(*mConCanvasGroup);
+  tween::Fade(*mConCanvasGroup, alpha, kFadeTime).With(Ease::Linear).Unscaled();
+}
+
+void DialogBase::FadeinMask(float duration) {
+  tween::Kill(*mMask);
+  mMaskCanvasGroup->alpha = 0;
+  tween::Fade(*mMaskCanvasGroup, mMaskAlpha, duration).With(Ease::InOutSine).Unscaled().Id(*mMask);
+}
+
+void DialogBase::FadeoutMask(float duration) {
+  tween::Kill(*mMask);
+  tween::Fade(*mMaskCanvasGroup, 0, duration).With(Ease::Linear).Unscaled().Id(*mMask);
+}
+
+}  // namespace pellora
