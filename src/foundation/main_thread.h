@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <utility>
 
 #include "engine/scene/component.h"
@@ -10,8 +9,6 @@ namespace pellora {
 /// The scene object through which other threads hand work to the game. It runs one task a frame, oldest first.
 class MainThread final : public Component {
  public:
-  ~MainThread() override;
-
   /// Any thread. With no MainThread in the scene, the task is dropped with a log line.
   static void PostTask(Action task);
   template <class Arg, class Handler>
@@ -23,8 +20,6 @@ class MainThread final : public Component {
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
-
-  std::deque<Action> tasksQueue;
 };
 
 }  // namespace pellora

@@ -27,7 +27,7 @@ class Tools {
   /// Empty when the text is not Base64.
   static std::string UnBase64String(std::string_view text);
 
-  // To and from CBOR. T is int, float or std::string. Empty collections are no bytes, and bytes that hold something
+  // To and from CBOR. T is int or std::string. Empty collections are no bytes, and bytes that hold something
   // else read as null or empty.
   static std::string SerializeObject(const Json& object);
   static Json DeserializeObject(std::string_view bytes);
