@@ -1,10 +1,14 @@
 #include "content/content.h"
 
+#include "content/board/board.h"
+#include "content/scenes/scenes.h"
 #include "engine/scene/scene.h"
 
 namespace pellora::content {
 
 void Register() {
+  // TODO(wire): once GameMain and BuildBoard link: RegisterBoard(); Scene::Register(kFirstScene, BuildFirstScene);
+  // TODO(wire): Scene::Register("GameScene", BuildGameScene); in place of the empty scene below
   Scene::Register(kFirstScene, [](Node&) {});
 }
 

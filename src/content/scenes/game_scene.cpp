@@ -1,0 +1,47 @@
+#include "board/game_main.h"
+#include "content/board/board.h"
+#include "content/kit/kit.h"
+#include "content/scenes/scenes.h"
+
+namespace pellora::content {
+namespace {
+
+/// The interface, from back to front.
+void BuildCanvas(Node& canvas) {
+  canvas.Add<Canvas>();
+  auto& main = canvas.Add<GameMain>();
+
+  BuildMainScreen(main);
+  // TODO(wire): the fever bar (GameMain::gameHotBar) and the slot tip
+
+  BuildSlideInTips(main);
+  // TODO(wire): the skill buttons and the offerwall button
+
+  // TODO(wire): the piggy bank, the arena button and the marquee
+
+  kit::Layer(canvas, "Effects");
+  kit::Box(canvas, "EnergyEffect", {0, -140});
+  kit::Layer(canvas, "FontsEffect");
+  // TODO(wire): the menu, the settings panel and the info panel
+
+  kit::Layer(canvas, "LowerDialogNode");
+  kit::Layer(canvas, "DialogNode");
+  BuildPopUpTips(main);
+  // TODO(wire): the tutorial and the guide tips
+
+  Node& blocker = kit::Layer(canvas, "EventMask");
+  blocker.Add<Image>(nullptr, kClear).takesPresses = true;
+  blocker.SetActive(false);
+  main.mEventMask = blocker;
+  // TODO(wire): the busy overlay, LoadingDialog
+}
+
+}  // namespace
+
+void BuildGameScene(Node& root) {
+  BuildBoard(root);
+  BuildCanvas(root.AddChild("Canvas"));
+  BuildLoadingPage(root);
+}
+
+}  // namespace pellora::content
