@@ -10,15 +10,26 @@ namespace {
 
 /// Units a second squared, downwards.
 constexpr float kGravity = 20;
-/// Radius to which edges are rounded, in units.
-constexpr float kEdgeRadius = 0.01f;
+/// Radius to which the edges of a dynamic body are rounded, in units. Overlaps deeper than this cost more to resolve.
+constexpr float kEdgeRadius = 0.02f;
+/// A body that stays within this many units of one pose for kStepsToSleep steps may sleep.
+constexpr float kStillDistance = 0.004f;
+constexpr int kStepsToSleep = 30;
 /// Share of its spin that a body loses each second, so that a coin on its rim comes to rest.
 constexpr float kSpinDrag = 0.5f;
 /// A change of scale below this is the rounding of a change of parent.
 constexpr float kScaleTolerance = 1e-4f;
 
+Vec3 HalfSize(const Shape& shape, Vec3 scale) {
+  // A shape that is scaled to nothing keeps a size to divide by.
+  constexpr float kLeast = 1e-3f;
+  Vec3 half = glm::max(glm::abs(shape.size * scale) / 2.0f, kLeast);
+  if (shape.kind == Shape::Kind::Cylinder) half.z = half.x;
+  return half;
+}
+
 std::unique_ptr<btConvexShape> MakeShape(const Shape& shape, Vec3 scale) {
-  const btVector3 halfSize = ToBullet(glm::abs(shape.size * scale) / 2.0f);
+  const btVector3 halfSize = ToBullet(HalfSize(shape, scale));
   if (shape.kind == Shape::Kind::Box) return std::make_unique<btBoxShape>(halfSize);
   if (shape.kind == Shape::Kind::Cylinder) return std::make_unique<btCylinderShape>(halfSize);
   auto hull = std::make_unique<btConvexHullShape>();
@@ -29,26 +40,32 @@ std::unique_ptr<btConvexShape> MakeShape(const Shape& shape, Vec3 scale) {
 }  // namespace
 
 PhysicsBody::PhysicsBody(Shape localShape, float friction) : shape(std::move(localShape)) {
-  rigid.setUserPointer(this);
   rigid.setFriction(friction);
-  rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
+  rigid.setFlags(0);
 }
 
 bool PhysicsBody::Displaced() const { return node->PoseStamp() != poseStamp; }
 bool PhysicsBody::Rescaled() const { return glm::distance(node->WorldScale(), scale) > kScaleTolerance; }
 
 void PhysicsBody::SetTrigger(bool on) {
-  trigger = on;
-  const int flags = rigid.getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
-  rigid.setCollisionFlags(on ? flags | btCollisionObject::CF_NO_CONTACT_RESPONSE : flags);
+  if (std::exchange(trigger, on) == on) return;
+  moved = disturbs = true;
+  Wake();
 }
+
+bool PhysicsBody::IsDrowsy() const { return stillSteps >= kStepsToSleep; }
 
 void PhysicsBody::Configure() {
   rigidbody = node->Get<Rigidbody>();
   motion = !rigidbody ? Motion::Static : rigidbody->IsKinematic() ? Motion::Kinematic : Motion::Dynamic;
   scale = node->WorldScale();
   collisionShape = MakeShape(shape, scale);
-  collisionShape->setMargin(kEdgeRadius);
+  const btVector3 halfSize = ToBullet(HalfSize(shape, scale));
+  const float margin = motion == Motion::Dynamic ? std::min(kEdgeRadius, halfSize[halfSize.minAxis()] * 0.8f) : 0;
+  collisionShape->setMargin(margin);
+  core = {shape.kind, collisionShape.get(), halfSize - btVector3(margin, margin, margin), margin};
+  radius = shape.kind == Shape::Kind::Cylinder ? std::hypot(halfSize.x(), halfSize.y())
+                                               : collisionShape->getAngularMotionDisc();
   rigid.setCollisionShape(collisionShape.get());
 
   const float mass = motion == Motion::Dynamic ? rigidbody->Mass() : 0;
@@ -56,8 +73,6 @@ void PhysicsBody::Configure() {
   if (motion == Motion::Dynamic) collisionShape->calculateLocalInertia(mass, inertia);
   rigid.setMassProps(mass, inertia);
   if (motion == Motion::Kinematic) rigid.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-  SetTrigger(trigger);
-  rigid.forceActivationState(DISABLE_DEACTIVATION);
 }
 
 Pose PhysicsBody::ObjectPose() const { return {node->ToWorld(shape.centre), glm::normalize(node->Rotation())}; }
@@ -65,8 +80,10 @@ Pose PhysicsBody::ObjectPose() const { return {node->ToWorld(shape.centre), glm:
 void PhysicsBody::PlaceRigid() {
   const Quat& q = pose.rotation;
   rigid.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position)));
-  rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
   rigid.updateInertiaTensor();
+  core.centre = rigid.getCenterOfMassPosition();
+  for (int axis = 0; axis < 3; ++axis) core.axes[axis] = rigid.getWorldTransform().getBasis().getColumn(axis);
+  moved = true;
 }
 
 void PhysicsBody::Jump() {
@@ -74,6 +91,8 @@ void PhysicsBody::Jump() {
   previousPose = pose = ObjectPose();
   sweepTarget = pose.position;
   PlaceRigid();
+  disturbs = true;
+  Wake();
 }
 
 void PhysicsBody::SweepTo(Vec3 position) {
@@ -86,25 +105,44 @@ void PhysicsBody::BeginStep(int stepsLeft) {
   previousPose = pose;
   if (motion == Motion::Kinematic) {
     rigid.setLinearVelocity(ToBullet((sweepTarget - pose.position) / (stepsLeft * Time::kFixedDelta)));
-  } else if (motion == Motion::Dynamic) {
-    const float kept = std::max(0.0f, 1 - rigidbody->Drag() * Time::kFixedDelta);
-    rigid.setLinearVelocity((rigid.getLinearVelocity() - btVector3(0, kGravity * Time::kFixedDelta, 0)) * kept);
-    rigid.setAngularVelocity(rigid.getAngularVelocity() * (1 - kSpinDrag * Time::kFixedDelta));
+    if (sweepTarget != pose.position) moved = disturbs = true;
+  } else if (motion == Motion::Dynamic && !IsDrowsy()) {
+    moved = true;
   }
+  if (moved) rimSpeed = rigid.getAngularVelocity().length() * radius;
+}
+
+void PhysicsBody::ApplyGravityAndDrag() {
+  const float kept = std::max(0.0f, 1 - rigidbody->Drag() * Time::kFixedDelta);
+  rigid.setLinearVelocity((rigid.getLinearVelocity() - btVector3(0, kGravity * Time::kFixedDelta, 0)) * kept);
+  rigid.setAngularVelocity(rigid.getAngularVelocity() * (1 - kSpinDrag * Time::kFixedDelta));
 }
 
 void PhysicsBody::EndStep() {
-  if (motion == Motion::Kinematic) {
-    pose.position += FromBullet(rigid.getLinearVelocity()) * Time::kFixedDelta;
-    PlaceRigid();
-  } else if (motion == Motion::Dynamic) {
-    if (rigid.getLinearVelocity().isZero() && rigid.getAngularVelocity().isZero()) return;
+  moved = disturbs = false;
+  if (motion == Motion::Static || asleep) return;
+  ++stillSteps;
+  const Vec3 velocity = FromBullet(rigid.getLinearVelocity());
+  const Vec3 spin = FromBullet(rigid.getAngularVelocity());
+  if (velocity == Vec3(0) && spin == Vec3(0)) return;
+
+  pose.position = FromBullet(rigid.getCenterOfMassPosition()) + velocity * Time::kFixedDelta;
+  if (motion == Motion::Dynamic) {
     const btQuaternion q = rigid.getOrientation();
-    pose = {FromBullet(rigid.getCenterOfMassPosition()), Quat(q.w(), q.x(), q.y(), q.z())};
+    pose.rotation = Quat(q.w(), q.x(), q.y(), q.z());
+    pose.rotation = glm::normalize(pose.rotation + Quat(0, spin * (Time::kFixedDelta / 2)) * pose.rotation);
     node->SetRotation(pose.rotation);
     node->SetPosition(pose.position - pose.rotation * (shape.centre * scale));
     poseStamp = node->PoseStamp();
+
+    const Quat turn = glm::conjugate(restPose.rotation) * pose.rotation;
+    const float angle = 2 * glm::length(Vec3(turn.x, turn.y, turn.z));
+    if (glm::distance(pose.position, restPose.position) + angle * radius > kStillDistance) {
+      restPose = pose;
+      Wake();
+    }
   }
+  PlaceRigid();
 }
 
 Mat4 PhysicsBody::MatrixAt(float fraction) const {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/time.h"
+#include "engine/physics/contact_points.h"
 #include "engine/physics/physics.h"
 
 namespace pellora {
@@ -30,11 +32,14 @@ struct PhysicsBody {
     return *static_cast<PhysicsBody*>(object.getUserPointer());
   }
 
-  bool InWorld() const { return rigid.getBroadphaseHandle() != nullptr; }
+  bool InWorld() const { return proxy != nullptr; }
   /// Whether code has changed the object's transform since the body last agreed with it.
   bool Displaced() const;
   bool Rescaled() const;
   void SetTrigger(bool on);
+  void Wake() { stillSteps = 0; }
+  /// Whether it has been still for long enough to sleep, if all that it touches has been too.
+  bool IsDrowsy() const;
 
   /// Takes the shape, mass and kind of motion from the object. The body must be outside the world.
   void Configure();
@@ -42,9 +47,10 @@ struct PhysicsBody {
   void Jump();
   /// Moves the object at once and leaves the body to sweep after it.
   void SweepTo(Vec3 position);
-  /// Sets the velocity for the coming step, one of `stepsLeft` in this frame.
+  /// Prepares the search for the contacts of the coming step, one of `stepsLeft` in this frame.
   void BeginStep(int stepsLeft);
-  /// Puts the object where the step has left the body.
+  void ApplyGravityAndDrag();
+  /// Moves the body by its velocity, and its object with it.
   void EndStep();
   /// The object's world matrix at a fraction of the way through the last step.
   Mat4 MatrixAt(float fraction) const;
@@ -64,6 +70,24 @@ struct PhysicsBody {
   Pose pose;
   Pose previousPose;
   Vec3 sweepTarget{0};
+
+  Core core;
+  /// Of a sphere around the shape.
+  float radius = 0;
+  /// The most speed that its spin gives to any of its points.
+  float rimSpeed = 0;
+  /// Its entry in the broad phase, while it is in the world.
+  btBroadphaseProxy* proxy = nullptr;
+  /// Its contacts are out of date.
+  bool moved = false;
+  /// Code has moved it, which wakes what it touches.
+  bool disturbs = false;
+  bool asleep = false;
+  /// Steps for which it has stayed near `restPose`.
+  int stillSteps = 0;
+  Pose restPose;
+  /// Its place in the simulation's list during a step.
+  int index = 0;
 
  private:
   Pose ObjectPose() const;

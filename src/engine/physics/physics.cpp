@@ -26,11 +26,22 @@ PhysicsBody& Rigidbody::Body() const {
   return collider->Body();
 }
 
-void Rigidbody::SetDrag(float drag) { mSettings.drag = drag; }
+void Rigidbody::SetDrag(float drag) {
+  mSettings.drag = drag;
+  Body().Wake();
+}
 
 Vec3 Rigidbody::Velocity() const { return FromBullet(Body().rigid.getLinearVelocity()); }
-void Rigidbody::SetVelocity(Vec3 velocity) { Body().rigid.setLinearVelocity(ToBullet(velocity)); }
-void Rigidbody::SetAngularVelocity(Vec3 velocity) { Body().rigid.setAngularVelocity(ToBullet(velocity)); }
+
+void Rigidbody::SetVelocity(Vec3 velocity) {
+  Body().rigid.setLinearVelocity(ToBullet(velocity));
+  Body().Wake();
+}
+
+void Rigidbody::SetAngularVelocity(Vec3 velocity) {
+  Body().rigid.setAngularVelocity(ToBullet(velocity));
+  Body().Wake();
+}
 
 void Rigidbody::AddImpulse(Vec3 impulse) {
   if (!IsKinematic()) SetVelocity(Velocity() + impulse / Mass());

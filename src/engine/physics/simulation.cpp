@@ -9,30 +9,14 @@
 namespace pellora {
 namespace {
 
-/// Shapes closer than this many units touch.
-constexpr float kTouchDistance = 0.002f;
-
-/// What was last reported of a pair. Its manifold keeps it, in a field that Bullet leaves to its user.
-enum Touch { kApart, kOverlapping, kTouching };
-
 struct ContactEvent {
-  std::pair<int, int> serials;
   Ref<Node> first;
   Ref<Node> second;
   bool trigger;
 };
 
-bool IsSolid(const btPersistentManifold& manifold) {
-  return manifold.getBody0()->hasContactResponse() && manifold.getBody1()->hasContactResponse();
-}
-
-bool Touches(const btPersistentManifold& manifold) {
-  for (int i = 0; i < manifold.getNumContacts(); ++i) {
-    const btManifoldPoint& point = manifold.getContactPoint(i);
-    if (point.getDistance() < kTouchDistance || point.getAppliedImpulse() > 0) return true;
-  }
-  return false;
-}
+bool IsDynamic(const PhysicsBody& body) { return body.motion == PhysicsBody::Motion::Dynamic; }
+bool IsAwake(const PhysicsBody& body) { return IsDynamic(body) && !body.asleep; }
 
 }  // namespace
 
@@ -41,8 +25,6 @@ Simulation& Simulation::Get() {
   return *simulation;
 }
 
-Simulation::Simulation() { mWorld.setGravity({0, 0, 0}); }
-
 void Simulation::Add(PhysicsBody& body) {
   body.serial = ++mLastSerial;
   mBodies.push_back(&body);
@@ -50,7 +32,7 @@ void Simulation::Add(PhysicsBody& body) {
 }
 
 void Simulation::Remove(PhysicsBody& body) {
-  if (body.InWorld()) mWorld.removeRigidBody(&body.rigid);
+  if (body.InWorld()) mBroadPhase.Erase(body);
   std::erase(mBodies, &body);
   mBodyOfNode.erase(body.node);
 }
@@ -58,16 +40,12 @@ void Simulation::Remove(PhysicsBody& body) {
 void Simulation::Follow(PhysicsBody& body) {
   if (body.InWorld()) {
     if (!body.Displaced()) return;
-    if (!body.Rescaled()) {
-      body.Jump();
-      mWorld.updateSingleAabb(&body.rigid);
-      return;
-    }
-    mWorld.removeRigidBody(&body.rigid);
+    if (!body.Rescaled()) return body.Jump();
+    mBroadPhase.Erase(body);
   }
   body.Configure();
   body.Jump();
-  mWorld.addRigidBody(&body.rigid);
+  mBroadPhase.Insert(body);
 }
 
 void Simulation::BeginFrame(int steps, float remainder) {
@@ -80,32 +58,58 @@ void Simulation::Step() {
   for (PhysicsBody* body : mBodies) {
     Follow(*body);
     body->BeginStep(stepsLeft);
-    // Bullet derives a kinematic body's velocity from where it says the body was.
-    if (body->motion == PhysicsBody::Motion::Kinematic) {
-      body->rigid.getInterpolationWorldTransform().getOrigin() -= body->rigid.getLinearVelocity() * Time::kFixedDelta;
-    }
+    if (body->moved) mBroadPhase.Track(*body);
   }
-  mWorld.stepSimulation(Time::kFixedDelta, 0);
+  mBroadPhase.Prune();
+  for (const auto& pair : mBroadPhase.Pairs()) pair->Update();
+  SortOutSleepers();
+  Solve();
   for (PhysicsBody* body : mBodies) body->EndStep();
   ReportNewContacts();
 }
 
+/// Bodies that press on each other form an island, which sleeps while all of them are drowsy.
+void Simulation::SortOutSleepers() {
+  int count = 0;
+  for (PhysicsBody* body : mBodies) body->index = count++;
+  mIslands.reset(count);
+  for (const auto& pair : mBroadPhase.Pairs()) {
+    if (pair->IsPressing() && IsDynamic(pair->first) && IsDynamic(pair->second)) {
+      mIslands.unite(pair->first.index, pair->second.index);
+    }
+  }
+  std::vector<char> restless(count);
+  for (const PhysicsBody* body : mBodies) restless[mIslands.find(body->index)] |= !body->IsDrowsy();
+  for (PhysicsBody* body : mBodies) {
+    if (!IsDynamic(*body)) continue;
+    body->asleep = !restless[mIslands.find(body->index)];
+    if (!body->asleep) continue;
+    body->rigid.setLinearVelocity({0, 0, 0});
+    body->rigid.setAngularVelocity({0, 0, 0});
+  }
+}
+
+void Simulation::Solve() {
+  std::vector<btCollisionObject*> bodies;
+  for (PhysicsBody* body : mBodies) {
+    if (!IsAwake(*body)) continue;
+    body->ApplyGravityAndDrag();
+    bodies.push_back(&body->rigid);
+  }
+  std::vector<btPersistentManifold*> manifolds;
+  for (const auto& pair : mBroadPhase.Pairs()) {
+    if (pair->IsPressing() && (IsAwake(pair->first) || IsAwake(pair->second))) manifolds.push_back(&pair->manifold);
+  }
+  btContactSolverInfo info;
+  info.m_timeStep = Time::kFixedDelta;
+  mSolver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(), static_cast<int>(manifolds.size()), nullptr, 0, info, nullptr, nullptr);
+}
+
 void Simulation::ReportNewContacts() {
   std::vector<ContactEvent> events;
-  for (int i = 0; i < mDispatcher.getNumManifolds(); ++i) {
-    btPersistentManifold& manifold = *mDispatcher.getManifoldByIndexInternal(i);
-    int& reported = manifold.m_companionIdA;
-    const Touch touch = manifold.getNumContacts() == 0 ? kApart : IsSolid(manifold) ? kTouching : kOverlapping;
-    if (touch == kApart) reported = kApart;
-    if (touch == reported || !Touches(manifold)) continue;
-    reported = touch;
-    const PhysicsBody* first = &PhysicsBody::Of(*manifold.getBody0());
-    const PhysicsBody* second = &PhysicsBody::Of(*manifold.getBody1());
-    if (first->serial > second->serial) std::swap(first, second);
-    events.push_back({{first->serial, second->serial}, first->node, second->node, touch == kOverlapping});
+  for (const auto& pair : mBroadPhase.Pairs()) {
+    if (pair->TakeNewTouch()) events.push_back({pair->first.node, pair->second.node, !pair->IsSolid()});
   }
-
-  std::ranges::sort(events, {}, &ContactEvent::serials);
   for (const ContactEvent& event : events) {
     if (event.first && event.second) World::Get().ReportContact(*event.first, *event.second, event.trigger);
     if (event.first && event.second) World::Get().ReportContact(*event.second, *event.first, event.trigger);
@@ -140,12 +144,12 @@ std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance) {
 
 std::vector<float> Simulation::ContactDepths() {
   std::vector<float> depths;
-  for (int i = 0; i < mDispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold& manifold = *mDispatcher.getManifoldByIndexInternal(i);
-    if (!IsSolid(manifold)) continue;
+  for (const auto& pair : mBroadPhase.Pairs()) {
+    const btPersistentManifold& manifold = pair->manifold;
+    if (!pair->IsSolid()) continue;
     for (int j = 0; j < manifold.getNumContacts(); ++j) {
       const float distance = manifold.getContactPoint(j).getDistance();
-      if (distance < kTouchDistance) depths.push_back(std::max(-distance, 0.0f));
+      if (distance < 0.002f) depths.push_back(std::max(-distance, 0.0f));
     }
   }
   return depths;

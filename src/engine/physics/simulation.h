@@ -1,18 +1,18 @@
 #pragma once
 
+#include <BulletCollision/CollisionDispatch/btUnionFind.h>
+
 #include <unordered_map>
 #include <vector>
 
-#include "engine/physics/body.h"
+#include "engine/physics/broad_phase.h"
 
 namespace pellora {
 
-/// The run's Bullet world and the bodies of the colliders that are enabled.
+/// The run's simulation: the bodies of the colliders that are enabled.
 class Simulation {
  public:
   static Simulation& Get();
-
-  Simulation();
 
   /// The body enters the world when it is next needed, by when its object is complete and in place.
   void Add(PhysicsBody& body);
@@ -28,13 +28,13 @@ class Simulation {
   Mat4 DrawnMatrix(const Node& node) const;
 
  private:
+  void SortOutSleepers();
+  void Solve();
   void ReportNewContacts();
 
-  btDefaultCollisionConfiguration mConfiguration;
-  btCollisionDispatcher mDispatcher{&mConfiguration};
-  btDbvtBroadphase mBroadphase;
+  BroadPhase mBroadPhase;
+  btUnionFind mIslands;
   btSequentialImpulseConstraintSolver mSolver;
-  btDiscreteDynamicsWorld mWorld{&mDispatcher, &mBroadphase, &mSolver, &mConfiguration};
 
   std::vector<PhysicsBody*> mBodies;
   std::unordered_map<const Node*, const PhysicsBody*> mBodyOfNode;
