@@ -12,6 +12,8 @@ namespace {
 constexpr float kGravity = 20;
 /// Radius to which the edges of a dynamic body are rounded, in units. Overlaps deeper than this cost more to resolve.
 constexpr float kEdgeRadius = 0.02f;
+/// The largest share of a thin shape that the rounding may take.
+constexpr float kMostRounding = 0.8f;
 /// A body that stays within this many units of one pose for kStepsToSleep steps may sleep.
 constexpr float kStillDistance = 0.004f;
 constexpr int kStepsToSleep = 30;
@@ -39,13 +41,9 @@ std::unique_ptr<btConvexShape> MakeShape(const Shape& shape, Vec3 scale) {
 
 }  // namespace
 
-PhysicsBody::PhysicsBody(Shape localShape, float friction) : shape(std::move(localShape)) {
-  rigid.setFriction(friction);
-  rigid.setFlags(0);
-}
-
-bool PhysicsBody::Displaced() const { return node->PoseStamp() != poseStamp; }
-bool PhysicsBody::Rescaled() const { return glm::distance(node->WorldScale(), scale) > kScaleTolerance; }
+bool PhysicsBody::IsDrowsy() const { return mStillSteps >= kStepsToSleep; }
+bool PhysicsBody::Displaced() const { return node->PoseStamp() != mPoseStamp; }
+bool PhysicsBody::Rescaled() const { return glm::distance(node->WorldScale(), mScale) > kScaleTolerance; }
 
 void PhysicsBody::SetTrigger(bool on) {
   if (std::exchange(trigger, on) == on) return;
@@ -53,104 +51,97 @@ void PhysicsBody::SetTrigger(bool on) {
   Wake();
 }
 
-bool PhysicsBody::IsDrowsy() const { return stillSteps >= kStepsToSleep; }
-
 void PhysicsBody::Configure() {
-  rigidbody = node->Get<Rigidbody>();
-  motion = !rigidbody ? Motion::Static : rigidbody->IsKinematic() ? Motion::Kinematic : Motion::Dynamic;
-  scale = node->WorldScale();
-  collisionShape = MakeShape(shape, scale);
-  const btVector3 halfSize = ToBullet(HalfSize(shape, scale));
-  const float margin = motion == Motion::Dynamic ? std::min(kEdgeRadius, halfSize[halfSize.minAxis()] * 0.8f) : 0;
-  collisionShape->setMargin(margin);
-  core = {shape.kind, collisionShape.get(), halfSize - btVector3(margin, margin, margin), margin};
-  radius = shape.kind == Shape::Kind::Cylinder ? std::hypot(halfSize.x(), halfSize.y())
-                                               : collisionShape->getAngularMotionDisc();
-  rigid.setCollisionShape(collisionShape.get());
+  mRigidbody = node->Get<Rigidbody>();
+  type = !mRigidbody ? Type::Static : mRigidbody->IsKinematic() ? Type::Kinematic : Type::Dynamic;
+  mScale = node->WorldScale();
+  mCollisionShape = MakeShape(shape, mScale);
 
-  const float mass = motion == Motion::Dynamic ? rigidbody->Mass() : 0;
-  btVector3 inertia(0, 0, 0);
-  if (motion == Motion::Dynamic) collisionShape->calculateLocalInertia(mass, inertia);
-  rigid.setMassProps(mass, inertia);
-  if (motion == Motion::Kinematic) rigid.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+  const btVector3 halfSize = ToBullet(HalfSize(shape, mScale));
+  const float margin = IsDynamic() ? std::min(kEdgeRadius, halfSize[halfSize.minAxis()] * kMostRounding) : 0;
+  mCollisionShape->setMargin(margin);
+  core = {shape.kind, mCollisionShape.get(), halfSize - btVector3(margin, margin, margin), margin};
+  radius = shape.kind == Shape::Kind::Cylinder ? std::hypot(halfSize.x(), halfSize.y())
+                                               : mCollisionShape->getAngularMotionDisc();
+  if (!IsDynamic()) return;
+  btVector3 inertia;
+  mCollisionShape->calculateLocalInertia(mRigidbody->Mass(), inertia);
+  mLocalInverseInertia = btVector3(1, 1, 1) / inertia;
+  motion.inverseMass = 1 / mRigidbody->Mass();
 }
 
 Pose PhysicsBody::ObjectPose() const { return {node->ToWorld(shape.centre), glm::normalize(node->Rotation())}; }
 
-void PhysicsBody::PlaceRigid() {
-  const Quat& q = pose.rotation;
-  rigid.setWorldTransform(btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position)));
-  rigid.updateInertiaTensor();
-  core.centre = rigid.getCenterOfMassPosition();
-  for (int axis = 0; axis < 3; ++axis) core.axes[axis] = rigid.getWorldTransform().getBasis().getColumn(axis);
+void PhysicsBody::PoseChanged() {
+  const glm::mat3 axes = glm::mat3_cast(pose.rotation);
+  core.axes = {ToBullet(axes[0]), ToBullet(axes[1]), ToBullet(axes[2])};
+  motion.centre = core.centre = ToBullet(pose.position);
+  for (int row = 0; row < 3; ++row) {
+    const btVector3 localRow(axes[0][row], axes[1][row], axes[2][row]);
+    motion.inverseInertia[row] = core.DirectionToWorld(localRow * mLocalInverseInertia);
+  }
   moved = true;
 }
 
 void PhysicsBody::Jump() {
-  poseStamp = node->PoseStamp();
-  previousPose = pose = ObjectPose();
-  sweepTarget = pose.position;
-  PlaceRigid();
+  mPoseStamp = node->PoseStamp();
+  mPreviousPose = pose = ObjectPose();
+  mSweepTarget = pose.position;
+  PoseChanged();
   disturbs = true;
   Wake();
 }
 
 void PhysicsBody::SweepTo(Vec3 position) {
   node->SetPosition(position);
-  poseStamp = node->PoseStamp();
-  sweepTarget = ObjectPose().position;
+  mPoseStamp = node->PoseStamp();
+  mSweepTarget = ObjectPose().position;
 }
 
 void PhysicsBody::BeginStep(int stepsLeft) {
-  previousPose = pose;
-  if (motion == Motion::Kinematic) {
-    rigid.setLinearVelocity(ToBullet((sweepTarget - pose.position) / (stepsLeft * Time::kFixedDelta)));
-    if (sweepTarget != pose.position) moved = disturbs = true;
-  } else if (motion == Motion::Dynamic && !IsDrowsy()) {
+  mPreviousPose = pose;
+  if (type == Type::Kinematic) {
+    motion.velocity = ToBullet((mSweepTarget - pose.position) / (stepsLeft * Time::kFixedDelta));
+    if (mSweepTarget != pose.position) moved = disturbs = true;
+  } else if (IsDynamic() && !IsDrowsy()) {
     moved = true;
   }
-  if (moved) rimSpeed = rigid.getAngularVelocity().length() * radius;
+  if (moved) rimSpeed = motion.spin.length() * radius;
 }
 
 void PhysicsBody::ApplyGravityAndDrag() {
-  const float kept = std::max(0.0f, 1 - rigidbody->Drag() * Time::kFixedDelta);
-  rigid.setLinearVelocity((rigid.getLinearVelocity() - btVector3(0, kGravity * Time::kFixedDelta, 0)) * kept);
-  rigid.setAngularVelocity(rigid.getAngularVelocity() * (1 - kSpinDrag * Time::kFixedDelta));
+  motion.velocity.setY(motion.velocity.y() - kGravity * Time::kFixedDelta);
+  motion.velocity *= std::max(0.0f, 1 - mRigidbody->Drag() * Time::kFixedDelta);
+  motion.spin *= 1 - kSpinDrag * Time::kFixedDelta;
 }
 
 void PhysicsBody::EndStep() {
   moved = disturbs = false;
-  if (motion == Motion::Static || asleep) return;
-  ++stillSteps;
-  const Vec3 velocity = FromBullet(rigid.getLinearVelocity());
-  const Vec3 spin = FromBullet(rigid.getAngularVelocity());
-  if (velocity == Vec3(0) && spin == Vec3(0)) return;
+  if (type == Type::Static || asleep) return;
+  if (!IsDrowsy()) ++mStillSteps;
+  if (motion.velocity.isZero() && motion.spin.isZero()) return;
 
-  pose.position = FromBullet(rigid.getCenterOfMassPosition()) + velocity * Time::kFixedDelta;
-  if (motion == Motion::Dynamic) {
-    const btQuaternion q = rigid.getOrientation();
-    pose.rotation = Quat(q.w(), q.x(), q.y(), q.z());
-    pose.rotation = glm::normalize(pose.rotation + Quat(0, spin * (Time::kFixedDelta / 2)) * pose.rotation);
+  pose.position += FromBullet(motion.velocity) * Time::kFixedDelta;
+  if (IsDynamic()) {
+    const Quat halfTurn(0, FromBullet(motion.spin) * (Time::kFixedDelta / 2));
+    pose.rotation = glm::normalize(pose.rotation + halfTurn * pose.rotation);
     node->SetRotation(pose.rotation);
-    node->SetPosition(pose.position - pose.rotation * (shape.centre * scale));
-    poseStamp = node->PoseStamp();
-
-    const Quat turn = glm::conjugate(restPose.rotation) * pose.rotation;
-    const float angle = 2 * glm::length(Vec3(turn.x, turn.y, turn.z));
-    if (glm::distance(pose.position, restPose.position) + angle * radius > kStillDistance) {
-      restPose = pose;
+    node->SetPosition(pose.position - pose.rotation * (shape.centre * mScale));
+    mPoseStamp = node->PoseStamp();
+    if (pose.DistanceTo(mRestPose, radius) > kStillDistance) {
+      mRestPose = pose;
       Wake();
     }
   }
-  PlaceRigid();
+  PoseChanged();
 }
 
 Mat4 PhysicsBody::MatrixAt(float fraction) const {
-  const Quat rotation = glm::slerp(previousPose.rotation, pose.rotation, fraction);
-  const Vec3 centre = glm::mix(previousPose.position, pose.position, fraction);
+  const Quat rotation = glm::slerp(mPreviousPose.rotation, pose.rotation, fraction);
+  const Vec3 centre = glm::mix(mPreviousPose.position, pose.position, fraction);
   Mat4 matrix = glm::mat4_cast(rotation);
-  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
-  matrix[3] = Vec4(centre - rotation * (shape.centre * scale), 1);
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] *= mScale[axis];
+  matrix[3] = Vec4(centre - rotation * (shape.centre * mScale), 1);
   return matrix;
 }
 

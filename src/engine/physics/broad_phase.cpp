@@ -20,7 +20,7 @@ btDbvtVolume SweptBounds(const PhysicsBody& body) {
   } else {
     bounds.Expand({core.Extent({1, 0, 0}), core.Extent({0, 1, 0}), core.Extent({0, 0, 1})});
   }
-  bounds.SignedExpand(body.rigid.getLinearVelocity() * Time::kFixedDelta);
+  bounds.SignedExpand(body.motion.velocity * Time::kFixedDelta);
   return bounds;
 }
 
@@ -36,12 +36,12 @@ std::pair<PhysicsBody*, PhysicsBody*> BodiesOf(const btBroadphaseProxy& a, const
 BroadPhase::BroadPhase() { mTree.getOverlappingPairCache()->setInternalGhostPairCallback(this); }
 
 void BroadPhase::Insert(PhysicsBody& body) {
-  const bool dynamic = body.motion == PhysicsBody::Motion::Dynamic;
+  const bool dynamic = body.IsDynamic();
   const int group = dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
   const int meets = dynamic ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::DefaultFilter;
   const btDbvtVolume bounds = SweptBounds(body);
-  body.proxy = mTree.createProxy(bounds.Mins(), bounds.Maxs(), body.collisionShape->getShapeType(), &body, group, meets,
-                                 nullptr);
+  body.proxy =
+      mTree.createProxy(bounds.Mins(), bounds.Maxs(), body.core.shape->getShapeType(), &body, group, meets, nullptr);
 }
 
 void BroadPhase::Erase(PhysicsBody& body) { mTree.destroyProxy(std::exchange(body.proxy, nullptr), nullptr); }

@@ -140,11 +140,7 @@ std::array<btVector3, 2> LeadingSide(const Core& disc, const btVector3& directio
 
 int MostAlignedAxis(const Core& core, const btVector3& direction) {
   if (core.kind == Kind::Cylinder) return 1;
-  return btVector3(core.axes[0].dot(direction), core.axes[1].dot(direction), core.axes[2].dot(direction)).closestAxis();
-}
-
-btTransform Placement(const Core& core, const btVector3& origin) {
-  return btTransform(btMatrix3x3(core.axes[0], core.axes[1], core.axes[2]).transpose(), core.centre - origin);
+  return core.DirectionToLocal(direction).closestAxis();
 }
 
 /// One search for the contact points of two cores.
@@ -240,9 +236,8 @@ class Search {
 
     if (other.kind == Kind::Hull) {
       const auto& hull = static_cast<const btConvexHullShape&>(*other.shape);
-      const btTransform placement = Placement(other, {0, 0, 0});
       for (int i = 0; i < hull.getNumPoints(); ++i) {
-        const btVector3 corner = face.Local(placement * hull.getScaledPoint(i));
+        const btVector3 corner = face.Local(other.ToWorld(hull.getScaledPoint(i)));
         if (face.Covers(corner)) add(corner);
       }
       return;
@@ -294,9 +289,9 @@ class Search {
   std::optional<ContactPoint> NearestByBullet(const btVector3& guess) const {
     // Far from the world's origin there are too few digits left for the search.
     const btVector3& origin = mSecond.centre;
-    const btTransform first = Placement(mFirst, origin);
-    const btTransform second = Placement(mSecond, origin);
-    const btVector3 localGuess = -guess * first.getBasis();
+    const btTransform first = mFirst.Placement(origin);
+    const btTransform second = mSecond.Placement(origin);
+    const btVector3 localGuess = mFirst.DirectionToLocal(-guess);
     btGjkEpaSolver2::sResults result;
     const bool found =
         btGjkEpaSolver2::Distance(mFirst.shape, first, mSecond.shape, second, localGuess, result) ||
@@ -345,7 +340,7 @@ float Core::Extent(const btVector3& direction) const {
     const float along = axes[1].dot(direction);
     return halfSize.y() * std::abs(along) + halfSize.x() * axes[1].cross(direction).length();
   }
-  const btVector3 local = direction.dot3(axes[0], axes[1], axes[2]);
+  const btVector3 local = DirectionToLocal(direction);
   if (kind == Kind::Box) return halfSize.dot(local.absolute());
   return shape->localGetSupportingVertexWithoutMargin(local).dot(local);
 }

@@ -21,6 +21,17 @@ struct Core {
 
   /// How far it reaches from its centre along a unit direction.
   float Extent(const btVector3& direction) const;
+
+  btVector3 DirectionToLocal(const btVector3& direction) const { return direction.dot3(axes[0], axes[1], axes[2]); }
+  btVector3 DirectionToWorld(const btVector3& local) const {
+    return axes[0] * local.x() + axes[1] * local.y() + axes[2] * local.z();
+  }
+  btVector3 ToLocal(const btVector3& point) const { return DirectionToLocal(point - centre); }
+  btVector3 ToWorld(const btVector3& local) const { return centre + DirectionToWorld(local); }
+  /// Its transform in a world whose origin is moved to `origin`.
+  btTransform Placement(const btVector3& origin) const {
+    return btTransform(btMatrix3x3(axes[0], axes[1], axes[2]).transpose(), centre - origin);
+  }
 };
 
 struct ContactPoint {
@@ -34,10 +45,10 @@ struct ContactPoint {
 
 /// Enough points to hold one shape steady on another.
 struct ContactPoints {
-  static constexpr int kMost = 4;
+  static constexpr size_t kMost = 4;
 
   std::array<ContactPoint, kMost> points;
-  int count = 0;
+  size_t count = 0;
   /// The direction in which the cores were found to be farthest apart.
   btVector3 axis{0, 1, 0};
 };

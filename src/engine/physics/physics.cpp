@@ -31,15 +31,15 @@ void Rigidbody::SetDrag(float drag) {
   Body().Wake();
 }
 
-Vec3 Rigidbody::Velocity() const { return FromBullet(Body().rigid.getLinearVelocity()); }
+Vec3 Rigidbody::Velocity() const { return FromBullet(Body().motion.velocity); }
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
-  Body().rigid.setLinearVelocity(ToBullet(velocity));
+  Body().motion.velocity = ToBullet(velocity);
   Body().Wake();
 }
 
 void Rigidbody::SetAngularVelocity(Vec3 velocity) {
-  Body().rigid.setAngularVelocity(ToBullet(velocity));
+  Body().motion.spin = ToBullet(velocity);
   Body().Wake();
 }
 

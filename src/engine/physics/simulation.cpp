@@ -15,9 +15,6 @@ struct ContactEvent {
   bool trigger;
 };
 
-bool IsDynamic(const PhysicsBody& body) { return body.motion == PhysicsBody::Motion::Dynamic; }
-bool IsAwake(const PhysicsBody& body) { return IsDynamic(body) && !body.asleep; }
-
 }  // namespace
 
 Simulation& Simulation::Get() {
@@ -60,12 +57,22 @@ void Simulation::Step() {
     body->BeginStep(stepsLeft);
     if (body->moved) mBroadPhase.Track(*body);
   }
-  mBroadPhase.Prune();
-  for (const auto& pair : mBroadPhase.Pairs()) pair->Update();
+  UpdateContacts();
   SortOutSleepers();
   Solve();
   for (PhysicsBody* body : mBodies) body->EndStep();
   ReportNewContacts();
+}
+
+void Simulation::UpdateContacts() {
+  mBroadPhase.Prune();
+  mNear.clear();
+  mPressing.clear();
+  for (const auto& pair : mBroadPhase.Pairs()) {
+    pair->Update();
+    if (!pair->Contacts().empty()) mNear.push_back(pair.get());
+    if (pair->IsPressing()) mPressing.push_back(pair.get());
+  }
 }
 
 /// Bodies that press on each other form an island, which sleeps while all of them are drowsy.
@@ -73,41 +80,31 @@ void Simulation::SortOutSleepers() {
   int count = 0;
   for (PhysicsBody* body : mBodies) body->index = count++;
   mIslands.reset(count);
-  for (const auto& pair : mBroadPhase.Pairs()) {
-    if (pair->IsPressing() && IsDynamic(pair->first) && IsDynamic(pair->second)) {
-      mIslands.unite(pair->first.index, pair->second.index);
-    }
+  for (const BodyPair* pair : mPressing) {
+    if (pair->first.IsDynamic() && pair->second.IsDynamic()) mIslands.unite(pair->first.index, pair->second.index);
   }
   std::vector<char> restless(count);
   for (const PhysicsBody* body : mBodies) restless[mIslands.find(body->index)] |= !body->IsDrowsy();
   for (PhysicsBody* body : mBodies) {
-    if (!IsDynamic(*body)) continue;
+    if (!body->IsDynamic()) continue;
     body->asleep = !restless[mIslands.find(body->index)];
     if (!body->asleep) continue;
-    body->rigid.setLinearVelocity({0, 0, 0});
-    body->rigid.setAngularVelocity({0, 0, 0});
+    body->motion.velocity.setZero();
+    body->motion.spin.setZero();
   }
 }
 
 void Simulation::Solve() {
-  std::vector<btCollisionObject*> bodies;
   for (PhysicsBody* body : mBodies) {
-    if (!IsAwake(*body)) continue;
-    body->ApplyGravityAndDrag();
-    bodies.push_back(&body->rigid);
+    if (body->IsAwake()) body->ApplyGravityAndDrag();
   }
-  std::vector<btPersistentManifold*> manifolds;
-  for (const auto& pair : mBroadPhase.Pairs()) {
-    if (pair->IsPressing() && (IsAwake(pair->first) || IsAwake(pair->second))) manifolds.push_back(&pair->manifold);
-  }
-  btContactSolverInfo info;
-  info.m_timeStep = Time::kFixedDelta;
-  mSolver.solveGroup(bodies.data(), static_cast<int>(bodies.size()), manifolds.data(), static_cast<int>(manifolds.size()), nullptr, 0, info, nullptr, nullptr);
+  std::erase_if(mPressing, [](const BodyPair* pair) { return !pair->first.IsAwake() && !pair->second.IsAwake(); });
+  mSolver.Solve(mPressing, mBodies.size());
 }
 
 void Simulation::ReportNewContacts() {
   std::vector<ContactEvent> events;
-  for (const auto& pair : mBroadPhase.Pairs()) {
+  for (BodyPair* pair : mNear) {
     if (pair->TakeNewTouch()) events.push_back({pair->first.node, pair->second.node, !pair->IsSolid()});
   }
   for (const ContactEvent& event : events) {
@@ -118,23 +115,21 @@ void Simulation::ReportNewContacts() {
 
 std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance) {
   std::vector<RaycastHit> hits;
+  btCollisionObject unused;
   for (PhysicsBody* body : mBodies) {
     Follow(*body);
     // Bullet's error grows with the ray's length, so each body meets only the stretch that can reach it.
-    btVector3 centre;
-    float radius = 0;
-    body->collisionShape->getBoundingSphere(centre, radius);
-    const float along = glm::dot(FromBullet(body->rigid.getWorldTransform() * centre) - ray.origin, ray.direction);
-    const float near = std::max(along - 2 * radius, 0.0f);
-    const float far = std::min(along + 2 * radius, maxDistance);
+    const float along = glm::dot(body->pose.position - ray.origin, ray.direction);
+    const float near = std::max(along - 2 * body->radius, 0.0f);
+    const float far = std::min(along + 2 * body->radius, maxDistance);
     if (near >= far) continue;
 
     const btVector3 from = ToBullet(ray.origin + ray.direction * near);
     const btVector3 to = ToBullet(ray.origin + ray.direction * far);
     const btMatrix3x3& unturned = btMatrix3x3::getIdentity();
     btCollisionWorld::ClosestRayResultCallback result(from, to);
-    btCollisionWorld::rayTestSingle(btTransform(unturned, from), btTransform(unturned, to), &body->rigid,
-                                    body->collisionShape.get(), body->rigid.getWorldTransform(), result);
+    btCollisionWorld::rayTestSingle(btTransform(unturned, from), btTransform(unturned, to), &unused, body->core.shape,
+                                    body->core.Placement({0, 0, 0}), result);
     if (!result.hasHit()) continue;
     hits.push_back({body->node, FromBullet(result.m_hitPointWorld), glm::mix(near, far, result.m_closestHitFraction)});
   }
@@ -145,11 +140,9 @@ std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance) {
 std::vector<float> Simulation::ContactDepths() {
   std::vector<float> depths;
   for (const auto& pair : mBroadPhase.Pairs()) {
-    const btPersistentManifold& manifold = pair->manifold;
     if (!pair->IsSolid()) continue;
-    for (int j = 0; j < manifold.getNumContacts(); ++j) {
-      const float distance = manifold.getContactPoint(j).getDistance();
-      if (distance < 0.002f) depths.push_back(std::max(-distance, 0.0f));
+    for (const Contact& contact : pair->Contacts()) {
+      if (contact.gap < Contact::kTouchDistance) depths.push_back(std::max(-contact.gap, 0.0f));
     }
   }
   return depths;
@@ -158,7 +151,7 @@ std::vector<float> Simulation::ContactDepths() {
 Mat4 Simulation::DrawnMatrix(const Node& node) const {
   if (const auto found = mBodyOfNode.find(&node); found != mBodyOfNode.end()) {
     const PhysicsBody& body = *found->second;
-    const bool simulated = body.InWorld() && body.motion != PhysicsBody::Motion::Static && !body.Displaced();
+    const bool simulated = body.InWorld() && body.type != PhysicsBody::Type::Static && !body.Displaced();
     if (simulated) return body.MatrixAt(mRemainder);
   }
   const Node* parent = node.Parent();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/broad_phase.h"
+#include "engine/physics/contact_solver.h"
 
 namespace pellora {
 
@@ -28,15 +29,19 @@ class Simulation {
   Mat4 DrawnMatrix(const Node& node) const;
 
  private:
+  void UpdateContacts();
   void SortOutSleepers();
   void Solve();
   void ReportNewContacts();
 
   BroadPhase mBroadPhase;
   btUnionFind mIslands;
-  btSequentialImpulseConstraintSolver mSolver;
+  ContactSolver mSolver;
 
   std::vector<PhysicsBody*> mBodies;
+  /// During a step: the pairs that have contacts, and those of them that are solid.
+  std::vector<BodyPair*> mNear;
+  std::vector<BodyPair*> mPressing;
   std::unordered_map<const Node*, const PhysicsBody*> mBodyOfNode;
   int mLastSerial = 0;
   int mStepsLeft = 0;
