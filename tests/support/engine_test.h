@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
+#include "drive/temp_folder.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "support/captured_log.h"
-#include "support/temp_folder.h"
 
 namespace pellora {
 

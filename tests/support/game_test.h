@@ -38,7 +38,7 @@ class GameTest : public testing::Test, protected Driver {
     mLaunched = true;
   }
 
-  /// Runs until the table takes presses.
+  /// Runs until the loading page has given way to the table.
   void Launch(const Action& prepare = {}) {
     Start(prepare);
     if (!WaitForTable()) throw std::runtime_error("the table did not come up");

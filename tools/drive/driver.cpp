@@ -83,10 +83,7 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double limitSeconds) {
 }
 
 bool Driver::WaitForTable() {
-  return WaitUntil([] {
-    const Node* pieces = Scene::Find("LevelOption");
-    return pieces && !pieces->Children().empty() && !Input::Targets().empty();
-  });
+  return WaitUntil([] { return Scene::Find("LevelOption") && !Scene::Find("LoadingPage"); });
 }
 
 void Driver::RequireFront() {

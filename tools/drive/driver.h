@@ -35,7 +35,7 @@ class Driver {
   void Wait(double seconds);
   /// Runs frames until `done` holds. False when it still does not after `limitSeconds`.
   bool WaitUntil(const std::function<bool()>& done, double limitSeconds = 10);
-  /// Runs frames until the board is set up and takes presses.
+  /// Runs frames until the loading page has given way to the table.
   bool WaitForTable();
 
   /// Points are fractions of the screen from its top left.

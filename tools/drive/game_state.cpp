@@ -1,14 +1,21 @@
 #include "drive/game_state.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "board/board_tally.h"
 #include "engine/core/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "foundation/compatible.h"
+#include "foundation/putils.h"
+#include "ui/dialog_base.h"
 
 namespace pellora {
 namespace {
+
+constexpr double kCentsPerDollar = 100;
 
 /// A box in canvas units.
 struct Bounds {
@@ -41,7 +48,11 @@ void ReadInterface(GameState& state) {
   for (Node* top : Scene::TopLevel()) {
     if (!top->Get<Canvas>()) continue;
     CollectTexts(*top, {-corner, corner}, state.texts);
-    // TODO(wire): state.dialogs, the TemplatePath of every active DialogBase in top->GetInChildren<DialogBase>()
+    for (const DialogBase* dialog : top->GetInChildren<DialogBase>()) {
+      const Node& node = dialog->node();
+      if (!node.ActiveInHierarchy() || dialog->IsHiding()) continue;
+      state.dialogs.push_back(node.TemplatePath().empty() ? node.Name() : node.TemplatePath());
+    }
   }
   for (const Input::Target& target : Input::Targets()) state.buttons.push_back(target.control->node().Path());
 }
@@ -50,23 +61,25 @@ void ReadInterface(GameState& state) {
 
 GameState GameState::Read() {
   GameState state;
-  // TODO(wire): state.energy, state.chips, state.dollars (rounded to cents) from PUtils
-  // TODO(wire): state.group = Compatible::GetConfigGroup()
-  // TODO(wire): state.won, state.lost, state.escaped from BoardTally
-  // TODO(wire): state.spins (spins run by RLXMachine in this run), state.fever = HotMode::IsFoverMode
-  if (const Node* board = Scene::Find("LevelOption")) {
-    state.pieces = static_cast<int>(std::ranges::count_if(
-        board->Children(), [](const Node* piece) { return piece->ActiveSelf() && piece->Name() != "destoryNode"; }));
-  }
+  state.energy = PUtils::GetCanDragNumber();
+  state.chips = PUtils::GetStarNumber();
+  state.dollars = std::round(PUtils::GetUSDNumber() * kCentsPerDollar) / kCentsPerDollar;
+  state.group = Compatible::GetConfigGroup();
+  state.pieces = BoardTally::Pieces();
+  state.won = BoardTally::Get().won;
+  state.lost = BoardTally::Get().lost;
+  state.escaped = BoardTally::Get().escaped;
+  state.spins = PUtils::GetSlotNumCache();
+  // TODO(wire): state.fever = HotMode::IsFoverMode()
   ReadInterface(state);
   return state;
 }
 
 std::string GameState::Json() const {
-  const nlohmann::ordered_json json = {
-      {"energy", energy}, {"chips", chips},     {"dollars", dollars}, {"group", group}, {"pieces", pieces},
-      {"won", won},       {"lost", lost},       {"escaped", escaped}, {"spins", spins}, {"fever", fever},
-      {"dialogs", dialogs}, {"buttons", buttons}, {"texts", texts}};
+  const nlohmann::ordered_json json = {{"energy", energy}, {"chips", chips}, {"dollars", dollars}, {"group", group},
+                                       {"pieces", pieces}, {"won", won},     {"lost", lost},       {"escaped", escaped},
+                                       {"spins", spins},   {"fever", fever}, {"dialogs", dialogs}, {"buttons", buttons},
+                                       {"texts", texts}};
   return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "drive/temp_folder.h"
