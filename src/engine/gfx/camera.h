@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/scene/component.h"
+#include "engine/gfx/listed.h"
 
 namespace pellora {
 
 /// Looks along its object's z. Screen points are pixels from the lower left of the picture.
-class Camera final : public Component {
+class Camera final : public Listed<Camera> {
  public:
   /// The camera that was enabled last, or none.
   static Camera* Main();
@@ -23,9 +23,6 @@ class Camera final : public Component {
   float nearClip = 0.3f;
   float farClip = 100;
   Color background = kBlack;
-
- private:
-  void OnEnable() override;
 };
 
 }  // namespace pellora

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/listed.h"
 #include "engine/gfx/sprite.h"
-#include "engine/scene/component.h"
 
 namespace pellora {
 
@@ -46,7 +46,7 @@ struct Material {
 };
 
 /// Draws a mesh at its object's pose.
-class MeshRenderer final : public Component {
+class MeshRenderer final : public Listed<MeshRenderer> {
  public:
   MeshRenderer(Mesh shape, Material look) : mesh(std::move(shape)), material(std::move(look)) {}
 
@@ -56,7 +56,7 @@ class MeshRenderer final : public Component {
 };
 
 /// The light of the scene: one sun that casts shadows, and the surroundings. The first active one is used.
-class Lighting final : public Component {
+class Lighting final : public Listed<Lighting> {
  public:
   /// The way the sunlight travels.
   Vec3 direction{0.35f, -1, 0.25f};

@@ -21,6 +21,11 @@ struct Bitmap {
   int height = 0;
   std::vector<uint8_t> pixels;
 
+  /// Fully transparent.
+  static Bitmap Blank(int width, int height);
+  uint8_t* At(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+  const uint8_t* At(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+
   /// From a PNG or JPEG file's bytes. None when they are neither, or a side is longer than `maxSide`; the size is
   /// checked before anything is decoded. Any thread.
   static std::optional<Bitmap> Decode(std::string_view bytes, int maxSide);
@@ -37,9 +42,11 @@ class Painter {
   Painter(Vec2 size, Bitmap& target);
 
   Vec2 Size() const { return mSize; }
+  Bitmap& Target() { return mTarget; }
 
   /// A file below assets/art, without its ending, as in "ui/panel". Shapes, strokes and gradients are drawn; text,
-  /// filters, masks, clip paths and <use> are not.
+  /// filters, masks, clip paths and <use> are not. A radial gradient is always a circle: squash its shape with a
+  /// transform for an oval one.
   void Svg(std::string_view art, std::optional<Rect> area = {}, const Substitutions& swaps = {});
   /// The same from SVG elements written in the painter's own units.
   void Shapes(std::string_view elements);
@@ -54,6 +61,12 @@ class Painter {
   void Shadowed(Color color, Vec2 offset, float blur, const std::function<void(Painter&)>& layer);
 
  private:
+  /// Pixels per unit.
+  Vec2 Scale() const;
+  void Rasterise(const std::string& document, Rect area);
+  /// Lays the picture on `area`, which is turned about `pivot`.
+  void Stamp(const Bitmap& picture, Rect area, Vec2 pivot, float degrees, Color tint);
+
   Vec2 mSize;
   Bitmap& mTarget;
 };
