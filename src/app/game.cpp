@@ -9,13 +9,13 @@
 
 namespace pellora {
 
-Game::Game(const Settings& settings, RunSettings run, const CalendarClock& clock)
+Game::Game(const Settings& settings, RunSettings run, const CalendarClock& clock, platform::desktop::Opener opener)
     : mFolder(settings.dataFolder.empty() ? DataFolder::Default("pellora") : settings.dataFolder) {
   const platform::Config config = Connect(settings, clock);
   run.dataFolder = mFolder.Path();
   mEngine.emplace(run, clock);
   platform::Config::Current() = config;
-  // TODO(wire): install the desktop services of platform/desktop
+  platform::desktop::Install(std::move(opener));
   content::Register();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/storage/data_folder.h"
 #include "localhost/local_host.h"
+#include "platform/desktop/desktop.h"
 
 namespace pellora {
 
@@ -14,8 +15,9 @@ namespace pellora {
 class Game {
  public:
   /// Gets everything ready; no code of the game runs before Start. `run` gets its data folder from `settings`, and the
-  /// clock must outlive the game. Throws one clear line when it cannot.
-  Game(const Settings& settings, RunSettings run, const CalendarClock& clock);
+  /// clock must outlive the game. With no `opener`, web pages and mails are only logged. Throws one clear line when it
+  /// cannot.
+  Game(const Settings& settings, RunSettings run, const CalendarClock& clock, platform::desktop::Opener opener = {});
   /// Goes to the background, which saves, and gives the last upload a moment to finish.
   ~Game();
 

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/program.h"
+#include "engine/core/open_address.h"
 #include "engine/gfx/display.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   return RunProgram(flags, argc, argv, settings, [&settings] {
     Window window("Pellora", settings.size);
     const CalendarClock clock;
-    Game game(settings, {.screenSize = window.PictureSize(), .seed = std::random_device()(), .sound = true}, clock);
+    Game game(settings, {.screenSize = window.PictureSize(), .seed = std::random_device()(), .sound = true}, clock,
+              OpenAddress);
     game.Start();
     window.Run(game.engine());
   });

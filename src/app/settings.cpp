@@ -99,6 +99,14 @@ std::vector<Row> Rows(Config& c) {
 
       {"local.organic", Switch(c.local.organic), "The install came from no campaign"},
       {"local.network", Switch(c.local.networkReachable), "The device reports a network"},
+      {"local.advertising_id", Switch(c.local.advertisingId), "The device has an advertising id"},
+      {"local.attribution", Switch(c.local.attribution), "The attribution service answers"},
+      {"local.analytics", Switch(c.local.analytics), "The analytics service starts"},
+      {"local.app_events", Switch(c.local.appEvents), "Facebook app events arrive"},
+      {"local.push", Switch(c.local.push), "Push messages are permitted"},
+      {"local.notifications", Switch(c.local.notifications), "Reminders are permitted"},
+      {"local.browser", Switch(c.local.browser), "Web pages and mails open"},
+      {"local.missing_class", Word(c.local.missingJavaClass), "A Java class that cannot be found"},
   };
 }
 

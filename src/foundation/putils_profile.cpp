@@ -6,7 +6,7 @@
 #include "foundation/const.h"
 #include "foundation/putils.h"
 #include "foundation/split.h"
-#include "platform/config.h"
+#include "platform/services.h"
 
 namespace pellora {
 namespace {
@@ -40,7 +40,7 @@ void PUtils::SetArenaEnabled(bool enabled) { Cache::SetBool(Const::ArenaEnabled,
 int PUtils::GetArenaRewardNum() { return Cache::GetInt(Const::ArenaRewardNum, kDefaultArenaReward); }
 void PUtils::SetArenaRewardNum(int points) { Cache::SetInt(Const::ArenaRewardNum, points); }
 std::string PUtils::GetPackageId() { return Const::AndroidPackageName; }
-bool PUtils::IsNetworkReachable() { return platform::Config::Current().local.networkReachable; }
+bool PUtils::IsNetworkReachable() { return platform::Services::Current().device->IsNetworkReachable(); }
 
 bool PUtils::IsEmail(std::string_view inputData) {
   const std::vector<std::string> halves = SplitText(inputData, "@");

@@ -41,6 +41,16 @@ struct Config {
   struct StandIns {
     bool organic = false;
     bool networkReachable = true;
+    // Each of these services fails while its switch is off.
+    bool advertisingId = true;
+    bool attribution = true;
+    bool analytics = true;
+    bool appEvents = true;
+    bool push = true;
+    bool notifications = true;
+    bool browser = true;
+    /// The full name of a Java class that cannot be found.
+    std::string missingJavaClass;
   } local;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/device.h"
+#include "platform/java_bridge.h"
+#include "platform/tracking.h"
+
+namespace pellora::platform {
+
+/// The outside services of a run. They end with it.
+struct Services {
+  /// A run that was given none gets the desktop stand-ins, which then open nothing. First use is on the main thread.
+  static Services& Current();
+  /// Gives the run its services, before its first scene.
+  static void Install(Services services);
+
+  std::unique_ptr<JavaBridge> java;
+  std::unique_ptr<Device> device;
+  std::unique_ptr<Browser> browser;
+  std::unique_ptr<LocalNotifications> notifications;
+  std::unique_ptr<Attribution> attribution;
+  std::unique_ptr<Analytics> analytics;
+  std::unique_ptr<AppEvents> appEvents;
+  std::unique_ptr<Push> push;
+};
+
+}  // namespace pellora::platform
