@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
+#include "backend/server2.h"
 #include "foundation/event_center.h"
 #include "foundation/local_storage.h"
 #include "foundation/logger.h"
@@ -158,7 +159,7 @@ void Statistics::LoadStatistics() {
   auto stored = LocalStorage::GetJson<OrderedMap<std::string, int>>(kStoredKey);
   if (!stored) return;
   for (const auto& [name, counter] : kStoredNames) this->*counter = (*stored)[name];
-  Dirty_ = true;
+  SetDirty(true);
   Logger::Log("Statistics => " + LocalStorage::GetString(kStoredKey));
 }
 
@@ -182,21 +183,21 @@ bool Statistics::LoadCounts(const Json& counts) { return Restore(*this).Counts(c
 
 void Statistics::Count(int& counter, int amount) {
   counter = SaturatingAdd(counter, amount);
-  Dirty_ = true;
+  SetDirty(true);
 }
 
 void Statistics::CountChips(std::string_view key) {
   CountKind(*this, kChips, "chip0", key);
-  Dirty_ = true;
+  SetDirty(true);
 }
 
 void Statistics::CountDollars(std::string_view key) {
   CountKind(*this, kDollars, "Dollar", key);
-  Dirty_ = true;
+  SetDirty(true);
 }
 
 void Statistics::CountPigProgress() {
-  // TODO(wire): if (!Server2::IsPigletsOpen()) return;
+  if (!Server2::IsPigletsOpen()) return;
   Count(PigProgress_);
   PigProgress_ = std::min(PigProgress_, kMaxPigProgress);
   EventCenter::GetInstance().TriggerEvent(EventCenter::kRefreshPigNum);
@@ -204,7 +205,7 @@ void Statistics::CountPigProgress() {
 
 void Statistics::ClearPigProgress() {
   PigProgress_ = 0;
-  Dirty_ = true;
+  SetDirty(true);
   EventCenter::GetInstance().TriggerEvent(EventCenter::kRefreshPigNum);
 }
 

@@ -36,7 +36,12 @@ class Statistics final : public Singleton<Statistics>, private StatisticsRecord 
   void StatisticsSaver();
   /// Changed since the last successful upload.
   bool Dirty() const { return Dirty_; }
-  void SetDirty(bool dirty) { Dirty_ = dirty; }
+  void SetDirty(bool dirty) {
+    Dirty_ = dirty;
+    if (dirty) ++mRevision;
+  }
+  /// Grows with every change, so that an upload can tell whether it carried the latest counts.
+  unsigned Revision() const { return mRevision; }
 
   // A restore from the record host. Each half is applied whole, or not at all (false) when a member is missing or is
   // no number. CanRestore tells beforehand whether both would be.
@@ -141,6 +146,7 @@ class Statistics final : public Singleton<Statistics>, private StatisticsRecord 
   void Count(int& counter, int amount = 1);
 
   bool Dirty_ = false;
+  unsigned mRevision = 0;
 };
 
 }  // namespace pellora

@@ -111,6 +111,9 @@ Json Login(Call& call) {
                                       {call.Today(), call.account});
   call.db.Run("UPDATE accounts SET balance = ? WHERE id = ?", {ReadBalance(call.form["balance"]).dump(), call.account});
 
+  // A new install on a known device counts from 0 again.
+  if (call.form["is_first"] == "1") call.db.Run("UPDATE devices SET points_seen = 0 WHERE udid = ?", {call.udid});
+
   const auto tag = [](bool b) { return b ? "B" : "A"; };
   const auto holder = OtherHolder(call, call.form["facebook_id"]);
   Json data = {
@@ -156,11 +159,12 @@ Json SyncData(Call& call) {
               {ReadBalance(TextOf(account, "balance")).dump(), coins.dump(), ReadCounts(call.form["counts"]).dump(),
                call.account});
 
-  // The game reports a lifetime score; what it gained since the last sync counts for today.
+  // The game reports a lifetime score; what it gained since the last sync counts for today. Syncs may overtake each
+  // other, so the mark only rises.
   const int64_t seen = call.db.First("SELECT points_seen FROM devices WHERE udid = ?", {call.udid}).value().Int(0);
   const int64_t points = LifetimePoints(coins);
   if (points > seen) AddArenaPoints(call, points - seen);
-  call.db.Run("UPDATE devices SET points_seen = ? WHERE udid = ?", {points, call.udid});
+  call.db.Run("UPDATE devices SET points_seen = max(points_seen, ?) WHERE udid = ?", {points, call.udid});
   return Json::object();
 }
 

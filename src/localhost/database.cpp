@@ -21,7 +21,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, udid TEXT NOT NULL, facebook_id TEXT UNIQUE, name TEXT, picture TEXT,
     balance TEXT, coins TEXT, counts TEXT, login_day INTEGER);
-  -- points_seen is the device's lifetime arena score at its last sync.
+  -- points_seen is the highest lifetime arena score that the device has reported.
   CREATE TABLE IF NOT EXISTS devices (
     udid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, account INTEGER NOT NULL, points_seen INTEGER DEFAULT 0);
   CREATE TABLE IF NOT EXISTS scores (

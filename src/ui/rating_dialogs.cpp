@@ -1,5 +1,6 @@
 #include "ui/rating_dialogs.h"
 
+#include "backend/server2.h"
 #include "engine/core/run_local.h"
 #include "engine/storage/prefs.h"
 #include "foundation/common.h"
@@ -67,7 +68,7 @@ void FeedbackDialog::ShowDialog(int star) {
 void FeedbackDialog::OnClickSubmit() {
   OnClickClose();
   Logger::Log("Your feedback: (" + inputField->Value() + ")");
-  // TODO(wire): Server2::PostFeedback(inputField->Value(), *rateStar)
+  Server2::PostFeedback(inputField->Value(), *rateStar);
 }
 
 void FeedbackDialog::OnClickClose() {

@@ -1,7 +1,10 @@
+#include "backend/image_loader.h"
+#include "backend/server2.h"
 #include "board/game_main.h"
 #include "content/board/board.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
+#include "sdk/korvel_analytics.h"
 
 namespace pellora::content {
 namespace {
@@ -36,9 +39,16 @@ void BuildCanvas(Node& canvas) {
   // TODO(wire): the busy overlay, LoadingDialog
 }
 
+void BuildBackend(Node& backend) {
+  backend.Add<Server2>();
+  backend.Add<KorvelAnalytics>();
+  backend.Add<ImageLoader>();
+}
+
 }  // namespace
 
 void BuildGameScene(Node& root) {
+  BuildBackend(root.AddChild("Backend"));
   BuildBoard(root);
   BuildCanvas(root.AddChild("Canvas"));
   BuildLoadingPage(root);

@@ -1,0 +1,59 @@
+#include "backend/requests.h"
+
+#include <nlohmann/json.hpp>
+
+#include "foundation/json_read.h"
+#include "foundation/main_thread.h"
+#include "foundation/number_text.h"
+#include "foundation/putils.h"
+#include "platform/config.h"
+#include "sdk/kv_base.h"
+
+namespace pellora {
+namespace {
+
+std::string OrTestId(const std::string& id) { return id.empty() ? "TEST_" + field::Udid() : id; }
+
+}  // namespace
+
+std::string RecordHostUrl(std::string_view path) { return platform::Config::Current().recordHost + std::string(path); }
+
+std::string AdminHostUrl(std::string_view path) { return platform::Config::Current().adminHost + std::string(path); }
+
+AnswerHandler AnswerOnMainThread(AnswerHandler handler) {
+  if (!handler) return {};
+  return [handler = std::move(handler)](const std::string& answer) { MainThread::PostTask(answer, handler); };
+}
+
+Action OnMainThread(Action action) {
+  if (!action) return {};
+  return [action = std::move(action)] { MainThread::PostTask(action); };
+}
+
+std::string JsonText(const Form& members) {
+  Json object = Json::object();
+  for (const auto& [name, value] : members) object[name] = value;
+  return json::Write(object);
+}
+
+namespace field {
+
+std::string Udid() { return KVBase::GetUUID(); }
+
+std::string DeviceInfo() { return KVBase::GetDeviceInfo(); }
+
+std::string BundleId() { return PUtils::GetPackageId(); }
+
+std::string Timestamp() { return NumberText(PUtils::GetCurrentTimestamp()); }
+
+std::string AppsFlyerId() {
+  // TODO(wire): return the attribution SDK's AppsFlyer id, empty when it has none
+  return {};
+}
+
+std::string AfId() { return OrTestId(AppsFlyerId()); }
+
+std::string Idfa() { return OrTestId(PUtils::GetIDFA()); }
+
+}  // namespace field
+}  // namespace pellora

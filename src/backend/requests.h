@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "backend/http_helper.h"
+
+// What the requests to both hosts have in common.
+
+namespace pellora {
+
+/// The full address of a path on either host.
+std::string RecordHostUrl(std::string_view path);
+std::string AdminHostUrl(std::string_view path);
+
+/// Makes a handler for `HttpHelper` out of one that must run on the main thread. An unset handler stays unset.
+AnswerHandler AnswerOnMainThread(AnswerHandler handler);
+Action OnMainThread(Action action);
+
+/// The fields as one compact JSON object whose values are all strings.
+std::string JsonText(const Form& members);
+
+/// The values of the fields that several requests send.
+namespace field {
+
+inline constexpr char kVersion[] = "20";
+
+std::string Udid();
+std::string DeviceInfo();
+std::string BundleId();
+std::string Timestamp();
+/// The attribution id; empty while it is not known.
+std::string AppsFlyerId();
+/// The attribution id and the advertising id, or else "TEST_" and the device id.
+std::string AfId();
+std::string Idfa();
+
+}  // namespace field
+}  // namespace pellora

@@ -1,0 +1,136 @@
+#include <nlohmann/json.hpp>
+
+#include "backend/gserver.h"
+#include "backend/requests.h"
+#include "backend/server2.h"
+#include "foundation/compatible.h"
+#include "foundation/event_center.h"
+#include "foundation/logger.h"
+#include "foundation/putils.h"
+#include "foundation/statistics.h"
+
+namespace pellora {
+namespace {
+
+/// Seconds.
+constexpr float kLoginRetryDelay = 20;
+constexpr float kSyncInterval = 180;
+
+const char* Flag(bool set) { return set ? "1" : "0"; }
+
+void ApplySwitches(const Response& response) {
+  PUtils::SetCashLimitActive(response.GetDataFieldInt("cenable", 0) == 0);
+  PUtils::SetTapjoyEnabled(response.GetDataFieldInt("tenable", 0) != 0);
+  PUtils::SetArenaEnabled(response.GetDataFieldInt("aenable", 0) != 0);
+  PUtils::SetCountry(response.GetDataFieldString("country", "US"));
+  PUtils::SetCountryCode(response.GetDataFieldInt("country_code", 1));
+
+  const Json& tags = response.GetDataFieldObject("abtest_tags");
+  if (!tags.is_object()) return;
+  for (const auto& [name, value] : tags.items()) {
+    if (const auto text = json::Text(value)) Server2::SetAbtestTag(name, *text);
+  }
+}
+
+}  // namespace
+
+void Server2::Login(Action action) {
+  const Action retry = Guarded([=, this] {
+    After(kLoginRetryDelay, [=, this] {
+      Logger::Log("Server2.Login: trying again");
+      Login(action);
+    });
+  });
+  const auto onAnswer = [=, this](const Response& response) {
+    if (response.Succeeded()) {
+      OnLoginSuccess(response, action);
+    } else if (response.Code() == Response::kTokenRejected) {
+      SetAuthToken("");
+      retry();
+    }
+  };
+  Post(RecordHostUrl(GetAuthToken().empty() ? "/api/user/guest_v2" : "/api/user/auto_login_v2"),
+       {{"balance", BuildBalance()},
+        {"bundle_id", field::BundleId()},
+        {"cash_ab", Compatible::GetConfigGroup()},
+        {"device_info", field::DeviceInfo()},
+        {"facebook_id", GetFacebookToken()},
+        {"is_first", Flag(IsFirstLogin())},
+        {"is_nature", Flag(PUtils::IsPlayerOrganic())},
+        {"udid", field::Udid()},
+        {"version", field::kVersion}},
+       Unwrapped(onAnswer), retry);
+}
+
+void Server2::ReLogin(Action action) {
+  LoginSuccess_ = false;
+  SetAuthToken("");
+  Login(std::move(action));
+}
+
+void Server2::OnLoginSuccess(const Response& response, Action action) {
+  const bool offerwallWasEnabled = PUtils::IsTapjoyEnabled();
+  LoginSuccess_ = true;
+  SetIsNotFirstLogin();
+  SetAuthToken(response.GetDataFieldString("authorization"));
+  SetUserId(response.GetDataFieldString("user_id"));
+  ApplySwitches(response);
+
+  UploadLogs("login", std::move(action));
+  UploadLogsTimer_.Stop();
+  UploadLogsTimer_ = Every(kSyncInterval, [this] { UploadLogs("sync", [this] { ArenaQuerySelf(); }); });
+
+  EventCenter::GetInstance().TriggerEvent(EventCenter::kRefreshPigShow);
+  GServer::GetInstance().InitCashoutFiles();
+  if (response.GetDataFieldInt("bind", 1) == 0) ShowFacebookWarning(response.GetDataFieldString("old_udid"));
+  if (const std::string idfa = PUtils::GetIDFA(); !idfa.empty()) PostAppsFlyerId(field::AppsFlyerId(), idfa);
+  if (offerwallWasEnabled && PUtils::IsTapjoyEnabled()) {
+    // TODO(wire): TapJoyUtils::Singleton()->InitTapjoy(), when the object exists
+  }
+  if (!std::exchange(AdsInited_, true)) InitAds(response);
+  if (response.GetDataFieldInt("one_day_first", 0) == 1 && IsArenaOpen()) {
+    // TODO(wire): ArenaYesterdayDialog::ShowDialog()
+  }
+  ArenaQuerySelf();
+}
+
+void Server2::InitAds(const Response& response) {
+  const Json& units = response.GetDataFieldObject("ad_unit");
+  const auto rewarded = json::Text(units, "value"), inter = json::Text(units, "inter");
+  const auto banner = json::Text(units, "banner"), native = json::Text(units, "native");
+  if (!rewarded || !inter || !banner || !native) return;
+
+  // TODO(wire): MoPubHelper::Init({*rewarded}, *inter, *banner, *native)
+  if (PUtils::GetCountry() == "GB" && !PUtils::GetGdprStatus()) {
+    // TODO(wire): MoPubHelper::ForceGdpr()
+  }
+  if (json::Int(units, "korvel_enable") == 1) {
+    // TODO(wire): KorvelAdsTavin::Init()
+  }
+}
+
+void Server2::UploadLogs(std::string_view event, Action action) {
+  if (!LoginSuccess_) return;
+  if (!Statistics::Instance().Dirty()) {
+    if (action) action();
+    return;
+  }
+  const auto onAnswer = [this, action, sent = Statistics::Instance().Revision()](const Response& response) {
+    switch (response.Code()) {
+      case Response::kSuccess:
+        // What was counted while the request was on its way has not been uploaded.
+        if (Statistics::Instance().Revision() == sent) Statistics::Instance().SetDirty(false);
+        if (action) action();
+        break;
+      case Response::kTokenRejected: ReLogin(action); break;
+      case Response::kAccountConflict:
+        if (const auto oldUdid = json::Text(response.Data())) ShowFacebookWarning(*oldUdid);
+        break;
+    }
+  };
+  Post(RecordHostUrl("/api/user/sync_data"),
+       {{"account", BuildAccount()}, {"coins", BuildCoins()}, {"counts", BuildCounts()}, {"event", std::string(event)}},
+       Unwrapped(onAnswer));
+}
+
+}  // namespace pellora
