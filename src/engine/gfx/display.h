@@ -18,6 +18,7 @@ class Window {
 
   /// The pixels of the portrait picture. It keeps its proportions when the window is resized.
   glm::ivec2 PictureSize() const;
+  void SetIcon(const Sprite& icon);
   /// Runs the frames until the game quits, the window closes, or SIGINT or SIGTERM arrives.
   void Run(Engine& engine);
 
@@ -33,8 +34,9 @@ class Offscreen {
   Offscreen();
   ~Offscreen();
 
-  /// Draws the current frame and waits until it is done.
+  /// Draws the current frame as the window would, and waits until it is done.
   void Draw();
+  /// Draws the current frame at the best quality.
   Bitmap Capture();
   int DrawCalls() const;
 

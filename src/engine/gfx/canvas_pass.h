@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/canvas_list.h"
+#include "engine/gfx/gl.h"
+#include "engine/gfx/texture_store.h"
+
+namespace pellora {
+
+/// Draws a canvas in as few calls as its textures allow: clipping and blend modes do not break a batch.
+class CanvasPass {
+ public:
+  CanvasPass();
+
+  /// Paints the sprites that are new and builds the triangles.
+  void Prepare(const CanvasList& quads);
+  /// Into the bound framebuffer. Returns the number of draw calls.
+  int Draw() const;
+
+ private:
+  struct Corner {
+    Vec2 position;
+    Vec2 uv;
+    /// Premultiplied; an alpha of 0 adds to what lies below.
+    Vec4 color;
+    float silhouette;
+  };
+  /// A run of corners that ends before `end`.
+  struct Batch {
+    GLuint texture;
+    int end;
+  };
+
+  void AddQuad(const CanvasQuad& quad, const TextureStore::Entry& picture);
+  /// Cuts off the part of the polygon whose coordinate `axis`, times `side`, lies beyond that of `limit`.
+  void Cut(int axis, float side, Vec2 limit);
+
+  gl::Program mProgram{"canvas.vert", "canvas.frag"};
+  gl::VertexArray mLayout;
+  gl::Buffer mBuffer;
+  TextureStore mTextures{1};
+  std::vector<Corner> mCorners;
+  std::vector<Batch> mBatches;
+  /// The quad being clipped, and room for the next step.
+  std::vector<Corner> mPolygon;
+  std::vector<Corner> mScratch;
+};
+
+}  // namespace pellora

@@ -1,0 +1,248 @@
+#include "engine/gfx/scene_pass.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
+
+#include "engine/gfx/camera.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/node.h"
+
+namespace pellora {
+namespace {
+
+// In pixels.
+constexpr float kLongestPictureSide = 2048;
+constexpr int kFastShadowSide = 768;
+constexpr int kFineShadowSide = 1024;
+
+/// A mesh that was not drawn for this many frames gives up its buffers.
+constexpr uint64_t kIdleFrames = 600;
+constexpr GLuint kFirstInstanceAttribute = 4;
+constexpr int kShadowUnit = 1;
+/// In the order of the Feature bits.
+constexpr std::array kFeatureNames{"PICTURE", "CUTOUT", "LIT", "METAL", "RELIEF", "BLENDED", "FINE", "SHADOW_MAP"};
+
+}  // namespace
+
+void ScenePass::Prepare(const Camera& camera, Quality quality) {
+  ++mFrame;
+  mQuality = quality;
+  mEye = camera.node().Position();
+  mViewProjection = camera.ViewProjection();
+  std::erase_if(mShapes, [this](const auto& pair) {
+    return pair.second.source.expired() || mFrame - pair.second.lastFrame > kIdleFrames;
+  });
+  mTextures.BeginFrame();
+  BuildBatches(Gather());
+  PlaceSun();
+
+  glSamplerParameteri(mPictureSampler, GL_TEXTURE_MIN_FILTER,
+                      quality == Quality::Fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+  glSamplerParameteri(mPictureSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(mPictureSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+const ScenePass::Shape& ScenePass::ShapeOf(const Mesh& mesh) {
+  const auto [found, isNew] = mShapes.try_emplace(mesh.get());
+  Shape& shape = found->second;
+  shape.lastFrame = mFrame;
+  if (!isNew) return shape;
+
+  shape.source = mesh;
+  shape.indexCount = static_cast<int>(mesh->indices.size());
+  Vec3 low = mesh->vertices.front().position;
+  Vec3 high = low;
+  for (const Vertex& vertex : mesh->vertices) {
+    low = glm::min(low, vertex.position);
+    high = glm::max(high, vertex.position);
+  }
+  shape.centre = (low + high) / 2.0f;
+  shape.radius = std::max(glm::distance(low, high) / 2, glm::epsilon<float>());
+
+  glBindVertexArray(shape.layout);
+  glBindBuffer(GL_ARRAY_BUFFER, shape.vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(mesh->vertices) * GLsizeiptr{sizeof(Vertex)}, mesh->vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, shape.indexCount * GLsizeiptr{sizeof(uint32_t)}, mesh->indices.data(),
+               GL_STATIC_DRAW);
+  gl::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+  gl::FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+  gl::FloatAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+  gl::FloatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+  return shape;
+}
+
+std::vector<ScenePass::Item> ScenePass::Gather() {
+  std::vector<Item> items;
+  for (const MeshRenderer* renderer : MeshRenderer::Running()) {
+    if (!renderer->mesh || renderer->mesh->indices.empty()) continue;
+    const Material& material = renderer->material;
+    if (material.blend != Material::Blend::Opaque && material.color.a <= 0) continue;
+    const Shape& shape = ShapeOf(renderer->mesh);
+    const Vec2 pixels = material.picture ? glm::clamp(material.picture->size, 1.0f, kLongestPictureSide) : Vec2(1);
+    const Mat4 model = Physics::DrawnMatrix(renderer->node());
+    const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+    items.push_back({renderer, &shape, &mTextures.Request(material.picture, pixels), model,
+                     glm::distance(mEye, Vec3(model * Vec4(shape.centre, 1))), shape.radius * scale});
+  }
+  return items;
+}
+
+void ScenePass::BuildBatches(std::vector<Item> items) {
+  // Solid objects go near to far, so that hidden pixels are not shaded; blended ones must go far to near.
+  const auto isSolid = [](const Item& item) { return item.renderer->material.blend == Material::Blend::Opaque; };
+  std::ranges::stable_sort(items, {}, [&](const Item& item) { return isSolid(item) ? item.distance : -item.distance; });
+
+  mBatches.clear();
+  std::vector<std::vector<Instance>> members;
+  for (const Item& item : items) {
+    const Material& material = item.renderer->material;
+    const bool solid = isSolid(item);
+    // Among solids the small ones come first: the pieces hide the table, and the table the backdrop.
+    const Batch own{.shape = item.shape,
+                    .texture = mTextures.TextureOf(*item.picture),
+                    .blend = material.blend,
+                    .castsShadow = solid && item.renderer->castsShadow,
+                    .mirrored = glm::determinant(glm::mat3(item.model)) < 0,
+                    .order = solid ? item.radius : -item.distance};
+    const auto key = [](const Batch& b) { return std::tie(b.shape, b.texture, b.blend, b.castsShadow, b.mirrored); };
+    const auto index = static_cast<size_t>(std::ranges::find(mBatches, key(own), key) - mBatches.begin());
+    if (index == mBatches.size()) {
+      mBatches.push_back(own);
+      members.emplace_back();
+    }
+
+    unsigned& features = mBatches[index].features;
+    if (material.picture) features |= kPicture;
+    if (!solid) features |= kBlended;
+    if (solid && !item.picture->opaque) features |= kCutout;
+    if (material.glow < 1) features |= kLit;
+    if (material.glow < 1 && material.metallic > 0) features |= kMetal;
+    if (material.glow < 1 && material.picture && material.emboss != 0) features |= kRelief;
+
+    const Mat4 rows = glm::transpose(item.model);
+    members[index].push_back({{rows[0], rows[1], rows[2]},
+                              material.color,
+                              mTextures.UvOf(*item.picture),
+                              {material.metallic, material.gloss, material.glow, material.emboss},
+                              {item.shape->centre, 1 / item.shape->radius}});
+  }
+
+  std::vector<Instance> instances;
+  for (size_t i = 0; i < mBatches.size(); ++i) {
+    mBatches[i].first = static_cast<int>(instances.size());
+    mBatches[i].count = static_cast<int>(members[i].size());
+    instances.insert(instances.end(), members[i].begin(), members[i].end());
+  }
+  std::ranges::stable_sort(mBatches, {}, [](const Batch& batch) { return std::pair(batch.blend, batch.order); });
+  glBindBuffer(GL_ARRAY_BUFFER, mInstances);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(instances) * GLsizeiptr{sizeof(Instance)}, instances.data(), GL_STREAM_DRAW);
+}
+
+void ScenePass::PlaceSun() {
+  const bool lit = !Lighting::Running().empty();
+  mLighting = lit ? Lighting::Running().front() : &mDefaultLighting;
+  const Vec3 centre = lit ? mLighting->node().Position() : Vec3(0);
+  const Vec3 way = glm::normalize(mLighting->direction);
+  const Vec3 up = std::abs(way.z) < std::abs(way.y) ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const float radius = mLighting->shadowRadius;
+  mSunProjection = glm::orthoLH_NO(-radius, radius, -radius, radius, -2 * radius, 2 * radius) *
+                   glm::lookAtLH(centre, centre + way, up);
+
+  const int side = mQuality == Quality::Fine ? kFineShadowSide : kFastShadowSide;
+  if (std::exchange(mShadowSide, side) == side) return;
+  mShadowMap = gl::MakeTexture(GL_DEPTH_COMPONENT16, {side, side});
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, mShadowTarget);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, mShadowMap, 0);
+}
+
+int ScenePass::DrawShadows() {
+  glBindFramebuffer(GL_FRAMEBUFFER, mShadowTarget);
+  glViewport(0, 0, mShadowSide, mShadowSide);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  // The map's rim stays clear, and so does all that lies beyond it.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(1, 1, mShadowSide - 2, mShadowSide - 2);
+  // Surfaces that slope away from the sun must not shade themselves within the reach of the soft edge.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(mQuality == Quality::Fine ? 3.5f : 2.0f, 24);
+  glBindSampler(0, mPictureSampler);
+  int calls = 0;
+  for (const Batch& batch : mBatches) {
+    if (!batch.castsShadow) continue;
+    DrawBatch(batch, kShadowMap | (batch.features & kCutout));
+    ++calls;
+  }
+  glBindSampler(0, 0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
+  return calls;
+}
+
+int ScenePass::Draw() {
+  const auto bindShadows = [](GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glActiveTexture(GL_TEXTURE0);
+  };
+  bindShadows(mShadowMap);
+  glBindSampler(0, mPictureSampler);
+  for (const Batch& batch : mBatches) {
+    if (batch.blend != Material::Blend::Opaque) {
+      glEnable(GL_BLEND);
+      glDepthMask(GL_FALSE);
+    }
+    if (batch.blend == Material::Blend::Additive) glBlendFunc(GL_ONE, GL_ONE);
+    DrawBatch(batch, batch.features | (mQuality == Quality::Fine ? kFine : 0u));
+  }
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_TRUE);
+  glBindSampler(0, 0);
+  bindShadows(0);
+  return static_cast<int>(mBatches.size());
+}
+
+void ScenePass::UseProgram(unsigned features) {
+  if (!mPrograms.contains(features)) {
+    std::string defines;
+    for (size_t bit = 0; bit < kFeatureNames.size(); ++bit) {
+      defines += fmt::format("#define {} {}\n", kFeatureNames[bit], features >> bit & 1);
+    }
+    mPrograms.try_emplace(features, "mesh.vert", features & kShadowMap ? "shadow.frag" : "mesh.frag", defines);
+  }
+  const gl::Program& program = mPrograms.at(features);
+  program.Use();
+  program.Set("uViewProjection", features & kShadowMap ? mSunProjection : mViewProjection);
+  if (!(features & kLit)) return;
+  program.Set("uSunProjection", mSunProjection);
+  program.Set("uShadows", kShadowUnit);
+  program.Set("uShadowTexel", Vec2(1 / static_cast<float>(mShadowSide)));
+  program.Set("uEye", mEye);
+  program.Set("uToSun", -glm::normalize(mLighting->direction));
+  program.Set("uSun", mLighting->sun);
+  program.Set("uSky", mLighting->sky);
+  program.Set("uGround", mLighting->ground);
+}
+
+void ScenePass::DrawBatch(const Batch& batch, unsigned features) {
+  UseProgram(features);
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  glBindTexture(GL_TEXTURE_2D, batch.texture);
+  glBindVertexArray(batch.shape->layout);
+  glBindBuffer(GL_ARRAY_BUFFER, mInstances);
+  for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+    gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance),
+                       batch.first * sizeof(Instance) + i * sizeof(Vec4), true);
+  }
+  glDrawElementsInstanced(GL_TRIANGLES, batch.shape->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+}
+
+}  // namespace pellora

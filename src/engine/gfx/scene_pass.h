@@ -1,0 +1,109 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/gfx/gl.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_store.h"
+
+namespace pellora {
+
+class Camera;
+
+/// Draws the running MeshRenderers and their shadows, with one instanced call for each mesh and texture.
+class ScenePass {
+ public:
+  /// Gathers the objects, and uploads the meshes and pictures that are new.
+  void Prepare(const Camera& camera, Quality quality);
+  // Both return the number of draw calls.
+  /// Into a framebuffer of its own.
+  int DrawShadows();
+  /// Into the bound framebuffer, whose depth is cleared.
+  int Draw();
+
+ private:
+  /// What a batch needs of the shader. A software renderer pays for every line of it at every pixel, so each
+  /// combination is compiled apart.
+  enum Feature : unsigned {
+    kPicture = 1,
+    kCutout = 2,
+    kLit = 4,
+    kMetal = 8,
+    kRelief = 16,
+    kBlended = 32,
+    kFine = 64,
+    kShadowMap = 128,
+  };
+
+  struct Shape {
+    std::weak_ptr<const MeshData> source;
+    gl::VertexArray layout;
+    gl::Buffer vertices;
+    gl::Buffer indices;
+    int indexCount = 0;
+    /// Of a sphere around the mesh.
+    Vec3 centre{0};
+    float radius = 0;
+    uint64_t lastFrame = 0;
+  };
+  /// The per-instance attributes of mesh.vert.
+  struct Instance {
+    std::array<Vec4, 3> modelRows;
+    Color color;
+    Rect region;
+    /// Metallic, gloss, glow and emboss.
+    Vec4 finish;
+    /// The centre of the mesh, and the inverse of its radius.
+    Vec4 bounds;
+  };
+  struct Item {
+    const MeshRenderer* renderer;
+    const Shape* shape;
+    const TextureStore::Entry* picture;
+    Mat4 model;
+    float distance;
+    float radius;
+  };
+  struct Batch {
+    const Shape* shape;
+    GLuint texture;
+    Material::Blend blend;
+    bool castsShadow;
+    bool mirrored;
+    unsigned features = 0;
+    /// Batches are drawn in rising order of it.
+    float order = 0;
+    int first = 0;
+    int count = 0;
+  };
+
+  const Shape& ShapeOf(const Mesh& mesh);
+  std::vector<Item> Gather();
+  void BuildBatches(std::vector<Item> items);
+  void PlaceSun();
+  void UseProgram(unsigned features);
+  void DrawBatch(const Batch& batch, unsigned features);
+
+  /// Pieces are seen down to an eighth of their picture's size.
+  TextureStore mTextures{4};
+  gl::Sampler mPictureSampler;
+  std::map<const MeshData*, Shape> mShapes;
+  std::map<unsigned, gl::Program> mPrograms;
+  gl::Buffer mInstances;
+  std::vector<Batch> mBatches;
+  gl::Framebuffer mShadowTarget;
+  gl::Texture mShadowMap;
+  int mShadowSide = 0;
+  uint64_t mFrame = 0;
+
+  Quality mQuality = Quality::Fine;
+  Vec3 mEye{0};
+  Mat4 mViewProjection{1};
+  Mat4 mSunProjection{1};
+  const Lighting* mLighting = nullptr;
+  const Lighting mDefaultLighting;
+};
+
+}  // namespace pellora

@@ -1,0 +1,200 @@
+#include "engine/gfx/texture_store.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/scene/world.h"
+
+namespace pellora {
+namespace {
+
+// In pixels.
+constexpr int kFirstSide = 2048;
+constexpr int kSideStep = 512;
+constexpr int kLargestSide = 4096;
+/// Places in the atlas are multiples of it, so that mipmaps never mix two pictures.
+constexpr int kCell = 8;
+/// A picture of this area or with a longer side than this gets its own texture.
+constexpr int kOwnArea = 512 * 512;
+constexpr int kOwnSide = 1500;
+/// How much of such textures is kept while not drawn: 16 MB, enough for the dialogs that open again and again.
+constexpr int kIdleArea = 2048 * 2048;
+/// The share of the atlas that a repacking fills.
+constexpr float kKeptShare = 0.55f;
+
+int Area(glm::ivec2 size) { return size.x * size.y; }
+
+/// Returns whether every pixel is opaque.
+bool Premultiply(Bitmap& bitmap) {
+  bool opaque = true;
+  for (size_t at = 0; at < bitmap.pixels.size(); at += 4) {
+    uint8_t* pixel = &bitmap.pixels[at];
+    if (pixel[3] == 255) continue;
+    opaque = false;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+  return opaque;
+}
+
+Bitmap Padded(const Bitmap& picture, int padding, glm::ivec2 size) {
+  Bitmap padded = Bitmap::Blank(size.x, size.y);
+  for (int y = 0; y < size.y; ++y) {
+    const int row = std::clamp(y - padding, 0, picture.height - 1);
+    for (int x = 0; x < padding; ++x) std::memcpy(padded.At(x, y), picture.At(0, row), 4);
+    std::memcpy(padded.At(padding, y), picture.At(0, row), static_cast<size_t>(picture.width) * 4);
+    for (int x = padding + picture.width; x < size.x; ++x) std::memcpy(padded.At(x, y), padded.At(x - 1, y), 4);
+  }
+  return padded;
+}
+
+Bitmap Halved(const Bitmap& picture) {
+  Bitmap half = Bitmap::Blank(picture.width / 2, picture.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const uint8_t* top = picture.At(2 * x, 2 * y);
+      const uint8_t* bottom = picture.At(2 * x, 2 * y + 1);
+      for (int c = 0; c < 4; ++c) half.At(x, y)[c] = (top[c] + top[c + 4] + bottom[c] + bottom[c + 4] + 2) / 4;
+    }
+  }
+  return half;
+}
+
+}  // namespace
+
+TextureStore::TextureStore(int levels)
+    : mLevels(levels), mPadding(1 << (levels - 1)), mWhite(sprite::FromBitmap({1, 1, {255, 255, 255, 255}})) {
+  ResetAtlas(kFirstSide);
+}
+
+void TextureStore::BeginFrame() {
+  std::erase_if(mEntries, [](const auto& pair) { return pair.second.sprite.expired(); });
+  std::vector<std::pair<uint64_t, Key>> idle;
+  for (const auto& [key, entry] : mEntries) {
+    if (!entry.place && entry.lastFrame < mFrame) idle.emplace_back(entry.lastFrame, key);
+  }
+  std::ranges::sort(idle, std::greater());
+  int area = 0;
+  for (const auto& [lastFrame, key] : idle) {
+    area += Area(mEntries.at(key).size);
+    if (area > kIdleArea) mEntries.erase(key);
+  }
+  ++mFrame;
+}
+
+const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec2 size) {
+  if (!sprite) return Request(mWhite, {1, 1});
+  const auto [found, isNew] = mEntries.try_emplace({sprite.get(), size.x, size.y});
+  Entry& entry = found->second;
+  entry.lastFrame = mFrame;
+  if (isNew) {
+    entry.sprite = sprite;
+    entry.size = size;
+    Upload(entry, Area(size) < kOwnArea && std::max(size.x, size.y) <= kOwnSide);
+  }
+  return entry;
+}
+
+Rect TextureStore::UvOf(const Entry& entry) const {
+  if (!entry.place) return {{0, 0}, {1, 1}};
+  const Vec2 corner = *entry.place + mPadding;
+  return {corner / static_cast<float>(mSide), (corner + Vec2(entry.size)) / static_cast<float>(mSide)};
+}
+
+void TextureStore::Upload(Entry& entry, bool mayShare) {
+  // A sprite that fails to paint is logged once and stays blank.
+  Bitmap picture;
+  World::Protect([&] { picture = entry.sprite.lock()->Paint(entry.size.x, entry.size.y); });
+  if (picture.pixels.empty()) picture = Bitmap::Blank(entry.size.x, entry.size.y);
+  entry.opaque = Premultiply(picture);
+
+  if (mayShare) entry.place = Allocate(PaddedSize(entry.size));
+  if (mayShare && !entry.place && mLastRepack != mFrame) {
+    Repack();
+    entry.place = Allocate(PaddedSize(entry.size));
+  }
+  int levels = mLevels;
+  if (entry.place) {
+    picture = Padded(picture, mPadding, PaddedSize(entry.size));
+    glBindTexture(GL_TEXTURE_2D, mAtlas);
+  } else {
+    while (std::min(entry.size.x, entry.size.y) >> (levels - 1) == 0) --levels;
+    entry.own = gl::MakeTexture(GL_RGBA8, entry.size, levels);
+  }
+  for (int level = 0; level < levels; ++level) {
+    if (level > 0) picture = Halved(picture);
+    const glm::ivec2 corner = entry.place.value_or(glm::ivec2(0)) >> level;
+    glTexSubImage2D(GL_TEXTURE_2D, level, corner.x, corner.y, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture.pixels.data());
+  }
+}
+
+glm::ivec2 TextureStore::PaddedSize(glm::ivec2 size) const { return (size + 2 * mPadding + kCell - 1) / kCell * kCell; }
+
+std::optional<glm::ivec2> TextureStore::Allocate(glm::ivec2 size) {
+  const int columns = size.x / kCell;
+  glm::ivec2 best(0, mSide);
+  for (int first = 0; first + columns <= std::ssize(mSkyline); ++first) {
+    if (mSkyline[first] >= best.y) continue;
+    const int floor = *std::max_element(mSkyline.begin() + first, mSkyline.begin() + first + columns);
+    if (floor < best.y) best = {first * kCell, floor};
+  }
+  if (best.y + size.y > mSide) return {};
+  std::fill_n(mSkyline.begin() + best.x / kCell, columns, best.y + size.y);
+  return best;
+}
+
+void TextureStore::ResetAtlas(int side) {
+  mSide = side;
+  mAtlas = gl::MakeTexture(GL_RGBA8, {side, side}, mLevels);
+  mSkyline.assign(side / kCell, 0);
+}
+
+void TextureStore::Repack() {
+  mLastRepack = mFrame;
+  std::vector<std::pair<Key, Entry*>> shared;
+  int neededArea = 0;
+  for (auto& [key, entry] : mEntries) {
+    if (!entry.place) continue;
+    shared.emplace_back(key, &entry);
+    if (entry.lastFrame == mFrame) neededArea += Area(PaddedSize(entry.size));
+  }
+  const auto room = [](int side) { return static_cast<int>(kKeptShare * static_cast<float>(side * side)); };
+  GLint limit = kFirstSide;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+  int side = kFirstSide;
+  while (room(side) < neededArea && side < std::min(limit, kLargestSide)) side += kSideStep;
+
+  std::ranges::stable_sort(shared, std::greater(), [](const auto& pair) { return pair.second->lastFrame; });
+  int area = 0;
+  std::vector<std::pair<Key, Entry*>> kept;
+  for (const auto& [key, entry] : shared) {
+    area += Area(PaddedSize(entry->size));
+    if (entry->lastFrame == mFrame || area <= room(side)) {
+      kept.emplace_back(key, entry);
+    } else {
+      mEntries.erase(key);
+    }
+  }
+  std::ranges::stable_sort(kept, std::greater(), [](const auto& pair) { return pair.second->size.y; });
+
+  const gl::Texture old = std::move(mAtlas);
+  ResetAtlas(side);
+  const gl::Framebuffer source;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  for (const auto& [key, entry] : kept) {
+    const glm::ivec2 size = PaddedSize(entry->size);
+    const glm::ivec2 from = *std::exchange(entry->place, Allocate(size));
+    if (!entry->place) {
+      Upload(*entry, false);
+      continue;
+    }
+    glBindTexture(GL_TEXTURE_2D, mAtlas);
+    for (int level = 0; level < mLevels; ++level) {
+      glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, level);
+      glCopyTexSubImage2D(GL_TEXTURE_2D, level, entry->place->x >> level, entry->place->y >> level, from.x >> level,
+                          from.y >> level, size.x >> level, size.y >> level);
+    }
+  }
+}
+
+}  // namespace pellora
