@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/core/random.h"
 #include "engine/scene/tween.h"
 #include "support/engine_test.h"
 
@@ -151,6 +152,88 @@ TEST_F(PhysicsTest, RestingPiecesFollowAWallThatRisesSinksAndVanishes) {
   wall.SetActive(false);
   Wait(1);
   EXPECT_NEAR(coin.Position().y, kLying, 0.01);
+}
+
+TEST_F(PhysicsTest, AFastPieceLandsOnAThinOneWhateverTheirShapes) {
+  constexpr float kNoteThickness = 0.04f;
+  const std::pair<Shape, float> shapes[] = {
+      {Shape::Cylinder(kRadius, kThickness), kThickness},
+      {Shape::Box({1.1f, kNoteThickness, 0.55f}), kNoteThickness},
+      {Shape::Cylinder(1, 0.3f), 0.3f},
+  };
+  for (const auto& [lower, lowerHeight] : shapes) {
+    for (const auto& [upper, upperHeight] : shapes) {
+      SCOPED_TRACE(testing::Message() << upperHeight << " on " << lowerHeight);
+      Node& below = Piece("Below", {0, lowerHeight / 2, 0}, lower);
+      Node& above = Piece("Above", {0.1f, 10, 0.05f}, upper);
+      above.SetRotation(FromEuler({0, 30, 0}));
+      Wait(3);
+      EXPECT_NEAR(above.Position().y, lowerHeight + upperHeight / 2, 0.01);
+      below.DestroyNow();
+      Wait(1);
+      EXPECT_NEAR(above.Position().y, upperHeight / 2, 0.01);
+      above.DestroyNow();
+    }
+  }
+}
+
+TEST_F(PhysicsTest, FrictionHoldsOnAGentleSlopeAndBrakesOnASteepOne) {
+  for (const float degrees : {12.0f, 30.0f}) {
+    const Quat tilt = FromEuler({0, 40, degrees});
+    floor.SetRotation(tilt);
+    const Vec3 start = tilt * Vec3(0, kLying, 0);
+    Node& coin = Piece("Coin", start);
+    coin.SetRotation(tilt);
+    Wait(1);
+    // Two surfaces of 0.5 grip with 0.25.
+    const float pull = 20 * (std::sin(glm::radians(degrees)) - 0.25f * std::cos(glm::radians(degrees)));
+    EXPECT_NEAR(glm::distance(coin.Position(), start), std::max(pull, 0.0f) / 2, degrees < 20 ? 0.002 : 0.1);
+    coin.DestroyNow();
+  }
+}
+
+TEST_F(PhysicsTest, PiecesMadeInsideEachOtherPartWithoutFlyingOn) {
+  const Node& left = Piece("Left", {-0.35f, 20, 0});
+  const Node& right = Piece("Right", {0.35f, 20, 0});
+  Wait(1);
+  EXPECT_NEAR(glm::distance(left.Position(), right.Position()), 2 * kRadius, 0.05);
+}
+
+TEST_F(PhysicsTest, AHeapMadeInsideItselfPartsComesToRestAndRepeats) {
+  const auto heap = [&] {
+    Relaunch();
+    Solid("Floor", Shape::Box({40, 2, 40}), {0, -1, 0});
+    std::vector<Node*> pieces;
+    for (int i = 0; i < 60; ++i) {
+      const Vec3 place(Random::Range(-1.0f, 1.0f), Random::Range(0.6f, 2.0f), Random::Range(-1.0f, 1.0f));
+      pieces.push_back(i % 4 ? &Piece("Coin", place) : &Piece("Note", place, Shape::Box({1.1f, 0.06f, 0.55f})));
+      pieces.back()->SetRotation(FromEuler(place * 100.0f));
+    }
+    const auto places = [&] {
+      std::vector<Vec3> all;
+      for (const Node* piece : pieces) all.push_back(piece->Position());
+      return all;
+    };
+    Wait(12);
+    const auto resting = places();
+    Wait(1);
+    EXPECT_EQ(places(), resting);
+    return resting;
+  };
+
+  const auto places = heap();
+  for (const Vec3 place : places) EXPECT_GT(place.y, 0);
+  EXPECT_THAT(Physics::ContactDepths(),
+              testing::AllOf(testing::SizeIs(testing::Gt(60u)), testing::Each(testing::Lt(0.01f))));
+  EXPECT_EQ(heap(), places);
+}
+
+TEST_F(PhysicsTest, ATiltedHullFallsOntoAFace) {
+  Node& gem =
+      Piece("Gem", {0, 2, 0}, Shape::Hull({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}));
+  gem.SetRotation(FromEuler({20, 0, 10}));
+  Wait(4);
+  EXPECT_NEAR(gem.Position().y, 1 / std::sqrt(3.0f), 0.03);
 }
 
 TEST_F(PhysicsTest, RaysFindTriggersAndWhatWasJustMovedNearestFirst) {

@@ -17,8 +17,9 @@ constexpr float kMostRounding = 0.8f;
 /// A body that stays within this many units of one pose for kStepsToSleep steps may sleep.
 constexpr float kStillDistance = 0.004f;
 constexpr int kStepsToSleep = 30;
-/// Share of its spin that a body loses each second, so that a coin on its rim comes to rest.
-constexpr float kSpinDrag = 0.5f;
+/// Radians a second that a body's spin loses each second. It stands for rolling resistance, without which a coin on
+/// its rim rocks for ever.
+constexpr float kSpinBraking = 4;
 /// A change of scale below this is the rounding of a change of parent.
 constexpr float kScaleTolerance = 1e-4f;
 
@@ -112,7 +113,8 @@ void PhysicsBody::BeginStep(int stepsLeft) {
 void PhysicsBody::ApplyGravityAndDrag() {
   motion.velocity.setY(motion.velocity.y() - kGravity * Time::kFixedDelta);
   motion.velocity *= std::max(0.0f, 1 - mRigidbody->Drag() * Time::kFixedDelta);
-  motion.spin *= 1 - kSpinDrag * Time::kFixedDelta;
+  constexpr float kSpinLost = kSpinBraking * Time::kFixedDelta;
+  motion.spin *= 1 - kSpinLost / std::max(motion.spin.length(), kSpinLost);
 }
 
 void PhysicsBody::EndStep() {

@@ -10,6 +10,9 @@ namespace {
 constexpr float kSolverReach = 0.004f;
 /// Units that one body may shift against the other before their points are searched anew.
 constexpr float kReuseShift = 0.012f;
+/// How many times over a turn counts towards that shift. A rim rolls off its old contact point and sinks in, and being
+/// lifted out again would keep a leaning coin rocking.
+constexpr float kTurnWeight = 4;
 
 }  // namespace
 
@@ -22,7 +25,7 @@ void BodyPair::UpdateMoved() {
   const bool wasPressing = IsPressing();
   const Pose relative{FromBullet(first.core.ToLocal(second.core.centre)),
                       glm::conjugate(first.pose.rotation) * second.pose.rotation};
-  if (reach > mSearchedReach || relative.DistanceTo(mSearchedPose, second.radius) > kReuseShift) {
+  if (reach > mSearchedReach || relative.DistanceTo(mSearchedPose, second.radius * kTurnWeight) > kReuseShift) {
     mSearchedPose = relative;
     mSearchedReach = reach + kReuseShift;
     Search(margins + mSearchedReach);

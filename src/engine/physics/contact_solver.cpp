@@ -11,12 +11,14 @@ using lanes::Float;
 using lanes::Vector;
 
 /// Passes over all contacts in a step. Fewer make a deep pile spongy.
-constexpr int kIterations = 10;
+constexpr int kIterations = 8;
+/// Further passes that take back the speed with which overlaps were pushed apart, so that pieces do not fly on.
+constexpr int kCalmingIterations = 2;
 /// Units of overlap that are left alone, so that resting contacts neither open nor push.
 constexpr float kSlop = 0.002f;
 /// Share of any further overlap that one step undoes.
 constexpr float kRecovery = 0.2f;
-/// Units a second. Pieces that are made inside each other part no faster, so they do not fly.
+/// Units a second. Pieces that are made inside each other part no faster.
 constexpr float kMostRecoverySpeed = 2;
 constexpr float kTiny = 1e-9f;
 
@@ -204,12 +206,21 @@ void ContactSolver::Distribute(std::span<BodyPair* const> pairs, size_t bodyCoun
   }
 }
 
+void ContactSolver::Iterate(int count) {
+  for (int i = 0; i < count; ++i) {
+    for (Batch& batch : mBatches) batch.Iterate();
+  }
+}
+
 void ContactSolver::Solve(std::span<BodyPair* const> pairs, size_t bodyCount) {
   Distribute(pairs, bodyCount);
   for (Batch& batch : mBatches) batch.Prepare();
-  for (int i = 0; i < kIterations; ++i) {
-    for (Batch& batch : mBatches) batch.Iterate();
-  }
+  Iterate(kIterations);
+}
+
+void ContactSolver::Calm() {
+  for (Batch& batch : mBatches) batch.leastSpeed = lanes::Min(batch.leastSpeed, Float{});
+  Iterate(kCalmingIterations);
   for (const Batch& batch : mBatches) batch.KeepImpulses();
 }
 

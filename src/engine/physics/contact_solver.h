@@ -16,13 +16,16 @@ class ContactSolver {
   ContactSolver();
   ~ContactSolver();
 
-  /// The `index` of every body must be less than `bodyCount`.
+  /// Finds the velocities to move by. The `index` of every body must be less than `bodyCount`.
   void Solve(std::span<BodyPair* const> pairs, size_t bodyCount);
+  /// After the move: finds the velocities to go on with.
+  void Calm();
 
  private:
   struct Batch;
 
   void Distribute(std::span<BodyPair* const> pairs, size_t bodyCount);
+  void Iterate(int count);
 
   std::vector<Batch> mBatches;
   /// Stand in the lanes that no contact fills.

@@ -61,6 +61,7 @@ void Simulation::Step() {
   SortOutSleepers();
   Solve();
   for (PhysicsBody* body : mBodies) body->EndStep();
+  mSolver.Calm();
   ReportNewContacts();
 }
 
