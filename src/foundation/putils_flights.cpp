@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "board/game_manager.h"
 #include "engine/scene/scene.h"
 #include "foundation/logger.h"
 #include "foundation/putils.h"
@@ -42,7 +43,7 @@ void FlyDollars(const Origin& origin, std::function<void(float)> credit, float d
   Launch("Prefabs/Effects/dollarEffectNo", origin, n, [=] {
     Logger::Log("PUtil.AddDollarWithAnimation ==> End");
     credit(dollar);
-    // TODO(wire): GameManager::GetInstance().refreshGameUSD()
+    GameManager::GetInstance().refreshGameUSD();
     if (handler) handler();
   });
 }
@@ -52,7 +53,7 @@ void FlyChips(const Origin& origin, std::function<void(int)> credit, int chips, 
   Launch("Prefabs/Effects/CoinEffectNo", origin, n, [=] {
     Logger::Log("PUtil.AddChipWithAnimation ==> End");
     credit(chips);
-    // TODO(wire): GameManager::GetInstance().refreshGameStar()
+    GameManager::GetInstance().refreshGameStar();
     if (handler) handler();
   });
 }

@@ -1,13 +1,21 @@
 #include "ui/ui_toggle.h"
 
+#include "board/game_main.h"
 #include "engine/storage/prefs.h"
 #include "foundation/putils.h"
 
 namespace pellora {
 namespace {
 
-void OpenPage([[maybe_unused]] UIToggleGroup::Type type) {
-  // TODO(wire): GameMain::OnClickMenuMachine/Cashout/Redeem/Collect() by type (controls does this)
+void OpenPage(UIToggleGroup::Type type) {
+  GameMain* main = GameMain::Singleton();
+  if (!main) return;
+  switch (type) {
+    case UIToggleGroup::Type::Machine: return main->OnClickMenuMachine();
+    case UIToggleGroup::Type::Cashout: return main->OnClickMenuCashout();
+    case UIToggleGroup::Type::Reedme: return main->OnClickMenuRedeem();
+    case UIToggleGroup::Type::Collect: return main->OnClickMenuCollect();
+  }
 }
 
 }  // namespace

@@ -37,6 +37,13 @@ Node& Spin(Node& node, float degreesPerSecond) {
   });
 }
 
+Node& Flip(Node& node, float period) {
+  // Never quite edge-on, so that it seems to have a thickness.
+  return Repeat(node, period, [](Node& n, float phase) {
+    n.SetLocalScale({0.16f + 0.84f * std::abs(std::cos(kPi * phase)), 1, 1});
+  });
+}
+
 Node& Pulse(Node& node, float amount, float period) {
   return Repeat(node, period, [amount, rest = node.LocalScale()](Node& n, float phase) {
     n.SetLocalScale(rest * (1 + amount * Wave(phase)));

@@ -9,6 +9,8 @@ namespace pellora::kit {
 
 /// Turns about z for ever.
 Node& Spin(Node& node, float degreesPerSecond);
+/// Turns over and over about y, like a spun coin.
+Node& Flip(Node& node, float period);
 /// Swells and shrinks by a fraction of its size.
 Node& Pulse(Node& node, float amount = 0.06f, float period = 1);
 /// Floats up and down by so many units.

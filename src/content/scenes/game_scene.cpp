@@ -2,6 +2,7 @@
 #include "backend/server2.h"
 #include "board/game_main.h"
 #include "content/board/board.h"
+#include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
 #include "sdk/korvel_analytics.h"
@@ -36,7 +37,7 @@ void BuildCanvas(Node& canvas) {
   blocker.Add<Image>(nullptr, kClear).takesPresses = true;
   blocker.SetActive(false);
   main.mEventMask = blocker;
-  // TODO(wire): the busy overlay, LoadingDialog
+  AddLoadingDialog(canvas);
 }
 
 void BuildBackend(Node& backend) {
