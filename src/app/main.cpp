@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/program.h"
+#include "content/kit/kit.h"
 #include "engine/core/open_address.h"
 #include "engine/gfx/display.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     const CalendarClock clock;
     Game game(settings, {.screenSize = window.PictureSize(), .seed = std::random_device()(), .sound = true}, clock,
               OpenAddress);
+    window.SetIcon(kit::IconSprite(kit::Icon::Chip));
     game.Start();
     window.Run(game.engine());
   });

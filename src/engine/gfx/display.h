@@ -45,7 +45,4 @@ class Offscreen {
   std::unique_ptr<State> mState;
 };
 
-/// Hands an address to the desktop's own opener, never through a shell. False when nothing took it.
-bool OpenAddress(const std::string& address);
-
 }  // namespace pellora

@@ -202,9 +202,4 @@ void Window::Run(Engine& engine) {
   state.SetInFront(engine, false);
 }
 
-bool OpenAddress(const std::string& address) {
-  // The opener would take a leading dash for an option.
-  return !address.empty() && address.front() != '-' && SDL_OpenURL(address.c_str()) == 0;
-}
-
 }  // namespace pellora
