@@ -1,4 +1,5 @@
 #include "content/effects/effects.h"
+#include "content/kit/style.h"
 #include "foundation/sprits_loader.h"
 #include "support/canvas_test.h"
 #include "ui/dollar_effect.h"
@@ -89,9 +90,8 @@ TEST_F(Flights, ThePictureShowsTheValue) {
     EXPECT_EQ(note.mSprite->sprite, SpritsLoader::LoadSprite(Flight::kAtlas, name)) << name;
   }
   auto& coin = Make<CoinEffect>("coinEffect");
-  const Sprite plain = coin.mSprite->sprite;
   coin.Init(7, {0, 0});
-  EXPECT_EQ(coin.mSprite->sprite, plain);
+  EXPECT_EQ(coin.mSprite->sprite, kit::IconSprite(kit::Icon::Chip));
   coin.Init(25, {0, 0});
   EXPECT_EQ(coin.mSprite->sprite, SpritsLoader::LoadSprite(Flight::kAtlas, "25C"));
 }

@@ -30,7 +30,7 @@ constexpr float kBigCoinSize = 104;
 
 /// An icon with its value across its foot.
 Sprite ValuePicture(const std::string& name, const char* art, float size, std::string value, TextStyle style) {
-  const Vec2 area{size * 1.7f, size * 1.25f};
+  const Vec2 area{size * 1.8f, size * 1.3f};
   return sprite::Painted("flight/" + name, area, [=](Painter& painter) {
     painter.Svg(art, Rect::Around({area.x / 2, size / 2}, Vec2(size)));
     painter.Text(value, {area.x / 2, size * 0.93f}, style);
@@ -41,8 +41,8 @@ std::shared_ptr<const SpriteAtlas> MakeAtlas() {
   auto atlas = std::make_shared<SpriteAtlas>();
   for (const int value : kCoinValues) {
     const std::string name = NumberText(value) + "C";
-    const float size = value < 100 ? 64 : 78;
-    atlas->sprites[name] = ValuePicture(name, "icons/chip", size, "+" + LabelText(value), kit::Golden(size * 0.48f));
+    const float size = value < 100 ? 70 : 82;
+    atlas->sprites[name] = ValuePicture(name, "icons/chip", size, "+" + LabelText(value), kit::Golden(size * 0.5f));
   }
   for (const float value : DollarEffect::kNotes) {
     const std::string name = NumberText(value) + "D";
@@ -71,7 +71,7 @@ void AddTrail(Node& parent, Color light, int burst, float perSecond) {
 void AddAnimation(Node& root, const Currency& currency, float size = kIconSize) {
   Node& animation = kit::Box(root, "animation");
   kit::Glow(animation, {0, 0}, size * 1.9f, currency.light.WithAlpha(0.4f));
-  AddTrail(animation, currency.light, 6, 16);
+  AddTrail(animation, currency.light, 4, 10);
   Node& icon = kit::Picture(animation, currency.icon, {0, 0}, currency.flips ? size : size * 1.25f).node();
   currency.flips ? kit::Flip(icon, 0.7f) : kit::Sway(icon, 16, 0.5f);
 }
@@ -86,8 +86,8 @@ template <class Effect>
 Builder Pictured(const Currency& currency, const char* pictureName) {
   return [=](Node& root) {
     AddFlight<Effect>(root);
-    Node& picture = kit::Picture(root, pictureName, kit::IconSprite(currency.icon), {0, 0}, Vec2(kIconSize)).node();
-    AddTrail(picture, currency.light, 0, 7);
+    AddTrail(root, currency.light, 0, 9);
+    kit::Picture(root, pictureName, kit::IconSprite(currency.icon), {0, 0}, Vec2(kIconSize));
     AddAnimation(root, currency);
   };
 }
@@ -105,8 +105,8 @@ void BuildCountingCoin(Node& root) {
   Node& coin =
       kit::Picture(root, "coin", kit::GlowSprite(), {0, 0}, Vec2(kBigCoinSize * 2), kit::kGold.WithAlpha(0.6f)).node();
   kit::Rays(coin, {0, 0}, kBigCoinSize * 2.6f, kit::kGold.WithAlpha(0.7f));
+  kit::Sparkles(coin, {0, 0}, Vec2(kBigCoinSize * 1.8f), 12);
   kit::Picture(coin, Icon::Chip, {0, 0}, kBigCoinSize);
-  AddTrail(coin, kit::kGold, 0, 22);
   AddAnimation(root, kChips, kBigCoinSize * 0.8f);
   effect.mScore = kit::Label(root, "", kit::Golden(48), {0, -kBigCoinSize * 0.5f}, 260);
 }
