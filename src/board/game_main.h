@@ -63,6 +63,8 @@ class GameMain final : public Component {
   std::string GetPassiveChip();
   std::string GetPassiveDollar();
   std::string GetPassiveSpecial();
+  /// Draws a fruit and drops it.
+  void DropMatchObject();
   /// An active piece of that kind for the caller to place, or null.
   Node* GetObjectFromKey(const std::string& key, bool enableAudio);
   /// How many of each fruit lie on the board.
@@ -82,7 +84,6 @@ class GameMain final : public Component {
   void DropRandomDollarIntoScene(int number, float time, Action handler = {});
   void DropRandomIntoScene(int number, KindSource keys, float time, Action handler = {});
   void DropRandomSpecialIntoScene(int number);
-  void DropMatchObject();
   void DropMatchObjectFromRLX() { DropMatchObject(); }
   void DropMatchObjectFromGift(Node& piece);
   void DropChipIntoScene(Node& piece);
@@ -196,6 +197,7 @@ class GameMain final : public Component {
   /// Runs `step` that many times with a wait after each, then `done`.
   Routine RunDrops(int number, float interval, Action step, Action done);
   void DropKind(const std::optional<std::string>& kind);
+  void DropCoinShower();
   void OpenMenuPage(Node& page, const char* event);
   /// False when the tip is showing already.
   bool ShowTip(Node& tip);

@@ -71,6 +71,7 @@ class GameManager final : public Component {
   void PlayGiftEffect(const Node& piece, Action handler);
   void PlayGiftEffect(float x, float y, Action handler);
   void PlayCollectEffect();
+  void PlayFruitEffect();
   void PlayGetMatchEffect(int score);
   void PlayGetEnergyEffect(int energy, Action handler);
   void ShowFontsEffect(const std::string& word, float x, float y);

@@ -18,6 +18,8 @@ class ObjPool final : public Component {
   static constexpr float FreeMemoryInterval = 10;
 
   static ObjPool* Singleton();
+  /// Takes an object out of play: into the pool if that will have it, otherwise for good.
+  static void Recycle(Node& object);
 
   /// An active piece at rest for the caller to place, or null.
   Node* GetChip(const std::string& key) { return Take(chipPools, key); }

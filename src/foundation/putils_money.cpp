@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/game_manager.h"
 #include "engine/core/run_local.h"
 #include "foundation/compatible.h"
 #include "foundation/const.h"
@@ -62,7 +63,7 @@ void PUtils::AddStarNumber(int number) {
 void PUtils::SubStarNumber(int number) {
   const std::int64_t left = std::int64_t{GetStarNumber()} - number;
   SetStarNumber(static_cast<int>(std::clamp<std::int64_t>(left, 0, GetMaxCoinNumber())));
-  // TODO(wire): GameManager::GetInstance().refreshGameStar()
+  GameManager::GetInstance().refreshGameStar();
 }
 
 float PUtils::GetUSDNumber() { return Prefs::GetFloat(kDollarsKey, DEFAULT_USD_NUMBER); }
@@ -85,7 +86,7 @@ void PUtils::AddUSDNumberArena(float number) {
 
 void PUtils::SubUSDNumber(float number) {
   setting::SetFloat(kDollarsKey, std::max(GetUSDNumber() - number, 0.0f));
-  // TODO(wire): GameManager::GetInstance().refreshGameUSD()
+  GameManager::GetInstance().refreshGameUSD();
 }
 
 void PUtils::SetUSDNumber(float number) {
@@ -100,10 +101,7 @@ void PUtils::AddUSDNumberTotal(float x) {
   setting::SetFloat(kLifetimeDollarsKey, total > 0 ? total + x : GetUSDNumber());
 }
 
-float PUtils::GetDollarInPlayerAndScene() {
-  // TODO(wire): add GameManager::GetInstance().DollarInScene
-  return GetUSDNumberTotal();
-}
+float PUtils::GetDollarInPlayerAndScene() { return GetUSDNumberTotal() + GameManager::DollarInScene(); }
 
 bool PUtils::CanGetDollar() { return GetDollarInPlayerAndScene() < GetMaxDollarNumber(); }
 float PUtils::GetBuyPrice() { return Compatible::IsGroupB() ? kPriceGroupB : kPrice; }

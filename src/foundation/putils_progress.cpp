@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "board/game_main.h"
 #include "features/collection_data.h"
 #include "foundation/cache.h"
 #include "foundation/const.h"
@@ -161,7 +162,9 @@ bool PUtils::IsDropMatchCal() {
   for (const auto& [kind, count] : CollectionData::Singleton()) {
     if (count > 0) kinds.insert(kind);
   }
-  // TODO(wire): insert the kinds of GameMain::Singleton()->GetFruits()
+  if (const GameMain* game = GameMain::Singleton()) {
+    for (const auto& [kind, count] : game->GetFruits()) kinds.insert(kind);
+  }
   Logger::Log("当前水果种类 => " + NumberText(kinds.size()));
   return kinds.size() >= CollectionData::kMaxKinds;
 }

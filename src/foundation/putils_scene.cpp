@@ -3,6 +3,7 @@
 #include <malloc.h>
 #endif
 
+#include "board/game_main.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "foundation/local_language.h"
@@ -14,9 +15,7 @@ namespace pellora {
 namespace {
 
 /// The object that hosts the game's timers, when there is one.
-Component* TimerHost() {
-  return nullptr;  // TODO(wire): return GameMain::Singleton()
-}
+Component* TimerHost() { return GameMain::Singleton(); }
 
 }  // namespace
 

@@ -1,0 +1,170 @@
+#include <algorithm>
+
+#include "board/game_main.h"
+#include "board/level_option.h"
+#include "board/ms_base_object.h"
+#include "board/pieces.h"
+#include "board/pusher.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/tween.h"
+#include "foundation/common.h"
+#include "foundation/compatible.h"
+#include "foundation/const.h"
+#include "foundation/data_core.h"
+#include "foundation/logger.h"
+#include "foundation/number_text.h"
+#include "foundation/putils.h"
+#include "sdk/third_party_helper.h"
+#include "ui/ui_effect.h"
+
+namespace pellora {
+namespace {
+
+/// Templates of each kind of tower.
+constexpr int kTowerShapes = 5;
+/// A tower's root starts here, with its pieces under the table, and rises to that height in that many seconds.
+const Vec3 kTowerStart{0, -3.5f, 1.5f};
+constexpr float kTowerHeight = 0.1f;
+constexpr float kTowerRiseTime = 2;
+
+/// The local y of a raised wall, and the seconds it takes to get there. A lowered wall stands at 0.
+constexpr float kWallRaised = 1.45f;
+constexpr float kWallMoveTime = 2;
+
+/// Seconds from the drop of the big chip to the shock.
+constexpr float kShockDelay = 1.2f;
+/// The shock passes over a piece that moves right, up or back this many units a second.
+constexpr float kRestSpeed = 0.1f;
+
+std::string DrawTowerName() {
+  const auto numbered = [](const char* kind) { return kind + NumberText(Random::Range(1, kTowerShapes + 1)); };
+  const std::string coins = numbered("coinTower");
+  const bool notes = PUtils::CanGetDollar() && (Random::Value() > 0.5f || PUtils::GetSlotNum() == 1);
+  return notes ? numbered("dollarTower") : coins;
+}
+
+void ReleaseTower(Node& tower) {
+  for (const MSBaseObject* piece : tower.GetInChildren<MSBaseObject>()) piece->node().SetParent(LevelOption::Root());
+  tower.Destroy();
+  TowerChip::canTrigger() = true;
+  // TODO(wire): MoPubHelper::ShowInterstitial()
+}
+
+/// The big chip pays cash on the first two sign-in days, until that day's winnings reach the group's limit.
+std::string ChooseBigChip() {
+  constexpr float kLimitsOfA[] = {4, 7.5f};
+  constexpr float kLimitsOfOthers[] = {20, 37.5f};
+
+  if (!PUtils::CanGetDollar()) return "Big";
+  const bool groupA = Compatible::IsGroupA();
+  const auto& limits = groupA ? kLimitsOfA : kLimitsOfOthers;
+  const int day = PUtils::GetSignInDayNum();
+  const float today = PUtils::GetOneDayDollarSum();
+  const char* kind = day >= 1 && day <= std::ssize(limits) && today < limits[day - 1] ? "Big1" : "Big";
+  Logger::Log(FormatInvariant("Shake: Group: {0}, Day={1}, Key={2}, Dollar={3}", groupA ? "A" : "B", day, kind, today));
+  return kind;
+}
+
+}  // namespace
+
+bool GameMain::ChangeBlockMaxLength(Action handler, Action midHandler, Action startHandler, Action cutOffHandler) {
+  Pusher* pusher = Pusher::Singleton();
+  const Action end = Guarded([this, handler = std::move(handler)] {
+    ShowTower();
+    if (handler) handler();
+  });
+  return pusher &&
+         pusher->ChangeMaxLength(end, std::move(midHandler), std::move(startHandler), std::move(cutOffHandler));
+}
+
+void GameMain::ResetBlockIntoNormalSize() {
+  if (Pusher* pusher = Pusher::Singleton()) pusher->ResetNormalLength();
+}
+
+void GameMain::ShowTower() {
+  TowerChip::triggered() = false;
+  TowerChip::canTrigger() = false;
+  const std::string name = DrawTowerName();
+  Logger::Log("Load Tower: " + name);
+  ThirdPartyHelper::TrackEvent("jackpot_" + name);
+
+  Node* tower = MSBaseObject::Build(name, LevelOption::Root());
+  if (!tower) return Logger::Log("--------------加载塔失败--------------");
+  tower->SetPosition(kTowerStart);
+  tween::MoveY(*tower, kTowerHeight, kTowerRiseTime).Unscaled().OnComplete(*tower, [tower] { ReleaseTower(*tower); });
+}
+
+void GameMain::SetCubeBaffleVisible(bool visible) {
+  if (std::exchange(mWallAppeared, visible) == visible) return;
+  const Node* machine = LevelOption::Machine();
+  if (!machine) return;
+  for (Node* wall : machine->Children()) {
+    if (wall->Name() != "Wall") continue;
+    tween::Kill(*wall);
+    tween::LocalMoveY(*wall, visible ? kWallRaised : 0, kWallMoveTime);
+    Common::PlaySoundEffect("Game:barriers");
+  }
+}
+
+void GameMain::AppearWall(bool dropChips, int time) {
+  Logger::Log("Call AppearWall Time=" + NumberText(time));
+  const int seconds = time < 1 ? Const::WallAppearTime : time;
+  mGetWallTip->Play();
+  // The tip keeps a running countdown, which would end at the earlier wall's time.
+  if (mWallTimer) mWallTimeTip->PlayReverse();
+  mWallTimeTip->Play(seconds);
+  SetCubeBaffleVisible(true);
+  DataCore::Singleton().SetLong(Const::WallTime, PUtils::GetCurrentTimestamp() + seconds);
+  DataCore::Singleton().Save();
+
+  mWallTimer.Stop();
+  mWallTimer = Delay(static_cast<float>(seconds), [this] {
+    SetCubeBaffleVisible(false);
+    mWallTimeTip->PlayReverse();
+  });
+  if (dropChips) DropCoinShower();
+}
+
+void GameMain::RefreshWall() {
+  const int64_t now = PUtils::GetCurrentTimestamp();
+  const int64_t end = DataCore::Singleton().GetLong(Const::WallTime);
+  const int remaining = end > now ? static_cast<int>(std::min<int64_t>(end - now, INT32_MAX)) : 0;
+  if (remaining > 0) AppearWall(false, remaining);
+  Logger::Log(FormatInvariant("RefreshWall => NowTime: {0}, EndTime: {1}, TimeRemaind: {2}", now, end, remaining));
+}
+
+void GameMain::SetSceneDefault() {
+  SetCubeBaffleVisible(false);
+  LeaveHugeMode();
+  RefreshWall();
+}
+
+void GameMain::SkillShake() {
+  mGetShakeTip->Play();
+  DropBigChip();
+  Delay(kShockDelay, [this] {
+    if (TowerChip::canTrigger()) TowerChip::triggered() = true;
+    PlayShockEffect();
+  });
+}
+
+void GameMain::DropBigChip() {
+  Node* piece = GetObjectFromKey(ChooseBigChip(), true);
+  if (!piece) return;
+  if (auto* big = piece->Get<BigShockChip>()) big->PlaySoundEffect();
+  DropChipIntoScene(*piece);
+}
+
+void GameMain::PlayShockEffect() {
+  const Node* root = LevelOption::Root();
+  if (!root) return;
+  for (Node* piece : root->Children()) {
+    const auto* shock = piece->Get<RigidShock>();
+    if (!shock || !shock->IsRunning()) continue;
+    if (glm::all(glm::lessThan(piece->Get<Rigidbody>()->Velocity(), Vec3(kRestSpeed)))) {
+      piece->SendMessage(RigidShock::kMessage);
+    }
+  }
+}
+
+}  // namespace pellora
