@@ -14,6 +14,7 @@ const float kMipmapBias = -0.5;
 
 #if LIT
 uniform highp sampler2DShadow uShadows;
+uniform mat4 uSunProjection;
 uniform vec2 uShadowTexel;
 uniform vec3 uToSun;
 uniform vec3 uSun;
@@ -33,16 +34,38 @@ float Saturate(float value) { return clamp(value, 0.0, 1.0); }
 
 float SunAt(vec2 offset) { return texture(uShadows, vec3(vShadow.xy + offset * uShadowTexel, min(vShadow.z, 1.0))); }
 
+// The `i`th of `count` points that fill the unit disc evenly.
+vec2 Spiral(int i, int count) {
+  float angle = float(i) * 2.39996;
+  return vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / float(count));
+}
+
+// 1 in the open and less beside and below other things: how much of the surface's neighbourhood the sun reaches.
+float Openness(float sunlight) {
+#if FINE
+  vec3 normal = normalize(vNormal);
+  const int kTaps = 14;
+  // In world units.
+  const float kReach = 0.24;
+  const float kLift = 0.03;
+  mat3 toMap = mat3(uSunProjection) * 0.5;
+  vec3 tangent = normalize(cross(normal, vec3(0.7, 0.1, 0.71)));
+  mat2x3 plane = toMap * mat2x3(tangent, cross(normal, tangent)) * kReach;
+  vec3 centre = vShadow + toMap * normal * kLift;
+  float sum = 0.0;
+  for (int i = 0; i < kTaps; ++i) sum += texture(uShadows, min(centre + plane * Spiral(i, kTaps), 1.0));
+  return sum / float(kTaps);
+#else
+  return 0.3 + 0.7 * sunlight;
+#endif
+}
+
 // 0 in full shadow.
 float Sunlight() {
 #if FINE
-  // A spiral of taps that fills a disc evenly.
-  const int kTaps = 12;
+  const int kTaps = 8;
   float sum = 0.0;
-  for (int i = 0; i < kTaps; ++i) {
-    float angle = float(i) * 2.39996;
-    sum += SunAt(vec2(cos(angle), sin(angle)) * sqrt((float(i) + 0.5) / float(kTaps)) * 3.0);
-  }
+  for (int i = 0; i < kTaps; ++i) sum += SunAt(Spiral(i, kTaps) * 2.6);
   return sum / float(kTaps);
 #elif METAL
   return SunAt(vec2(0.0));
@@ -96,18 +119,22 @@ vec3 Shade(vec3 albedo, vec3 normal) {
   grazing *= grazing * grazing;
 
   float sunward = dot(normal, uToSun);
-  float sunlight = Sunlight() * Saturate(sunward * 5.0);
+  float shadow = Sunlight();
+  float sunlight = shadow * Saturate(sunward * 5.0);
+  // Surfaces that turn from the sun are never reached by it, which says nothing of their neighbourhood.
+  float open = mix(1.0, Openness(shadow), Saturate(sunward * 2.0 + 0.5));
   vec3 ambient = mix(uGround, uSky, normal.y * 0.35 + 0.65) * 0.72 + 0.16 * Saturate(-normal.z);
+  ambient *= 0.7 + 0.3 * open;
   vec3 color = albedo * (ambient + uSun * (0.52 * sunlight * sqrt(Saturate(sunward))));
   color += uSky * (0.35 * gloss * grazing);
 
 #if METAL
-  float brightness = mix(0.9, Studio(ray), 0.45 + 0.55 * gloss) * (0.68 + 0.32 * sunlight);
+  float brightness = mix(0.9, Studio(ray), 0.45 + 0.55 * gloss) * (0.7 + 0.3 * sunlight) * (0.5 + 0.5 * open);
   vec3 surroundings = mix(uGround, uSky, Saturate(ray.y + 0.5));
   // Dim reflections have bounced more than once and are deeper in colour; bright ones burn out to white.
-  vec3 metal = albedo * mix(albedo, vec3(1.0), Saturate(brightness * 1.6 - 0.6)) * min(brightness * 0.8 + 0.22, 1.08);
-  metal *= 0.88 + 0.16 * surroundings;
-  metal += (albedo * 0.5 + 0.5) * (max(brightness - 1.0, 0.0) * 0.9 + 0.25 * grazing);
+  vec3 metal = albedo * mix(albedo, vec3(1.0), Saturate(brightness * 1.7 - 0.85)) * min(brightness * 0.86 + 0.2, 1.03);
+  metal *= 0.9 + 0.14 * surroundings;
+  metal += (1.0 - metal) * (albedo * 0.5 + 0.5) * Saturate(max(brightness - 1.0, 0.0) * 2.1 + 0.25 * grazing);
   color = mix(color, metal, vFinish.x);
 #endif
 

@@ -13,7 +13,6 @@ constexpr float kShortestSide = 4;
 /// Sprites up to this size, letters above all, are painted finer than the screen: that keeps them crisp where they
 /// fall between its pixels.
 constexpr float kSmallSide = 64;
-
 constexpr float kOversampling = 1.5f;
 /// Painted sizes come in this many steps per doubling, so that a sprite that grows is not painted every frame.
 constexpr float kStepsPerOctave = 4;

@@ -15,7 +15,7 @@ namespace {
 
 // In pixels.
 constexpr float kLongestPictureSide = 2048;
-constexpr int kFastShadowSide = 768;
+constexpr int kFastShadowSide = 640;
 constexpr int kFineShadowSide = 1024;
 
 /// A mesh that was not drawn for this many frames gives up its buffers.

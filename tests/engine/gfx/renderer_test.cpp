@@ -1,0 +1,104 @@
+#include "engine/gfx/camera.h"
+#include "engine/gfx/display.h"
+#include "engine/gfx/mesh_builder.h"
+#include "engine/ui/canvas.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace pellora {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class RendererTest : public EngineTest {
+ protected:
+  RendererTest() {
+    Screen::SetSize({360, 640});
+    Scene::Create("Camera").Add<Camera>();
+    canvas.Add<Canvas>();
+  }
+
+  /// A sprite of one colour that counts how often it is painted.
+  Sprite Plain(Color color, float side) {
+    const auto paint = [this, color](Painter& painter) {
+      ++paintings;
+      painter.Shade([color](Vec2) { return color; });
+    };
+    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(side), .paint = paint});
+  }
+
+  static Node& Place(const Mesh& mesh, const Material& material, Vec3 position) {
+    Node& node = Scene::Create("Thing");
+    node.SetPosition(position);
+    node.Add<MeshRenderer>(mesh, material);
+    return node;
+  }
+
+  static Color Seen(const Bitmap& picture, Vec3 point) {
+    const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
+    return PixelAt(picture, pixel.x, picture.height - 1 - pixel.y);
+  }
+
+  Node& canvas = Scene::Create("Canvas");
+  Offscreen offscreen;
+  int paintings = 0;
+};
+
+TEST_F(RendererTest, DrawsMeshesTheirShadowsAndAClippedCanvas) {
+  Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
+  Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
+  Place(MeshBuilder().Box(Vec3(0.6f)).Build(), {.picture = Plain(kRed, 16), .glow = 1}, {0, 0, 5});
+  Node& mask = canvas.AddChild("Mask");
+  mask.SetAnchoredPosition({0, 540});
+  mask.SetSize({100, 100});
+  mask.Add<Mask>();
+  Node& image = mask.AddChild("Image");
+  image.SetSize({400, 400});
+  image.SetLocalRotation(FromEuler({0, 0, 30}));
+  image.Add<Image>(Plain(kBlue, 16));
+
+  const Bitmap picture = offscreen.Capture();
+  EXPECT_THAT(Seen(picture, {0, 0, 5}), IsAbout(kRed));
+  EXPECT_LT(Seen(picture, {1, 0, 6}).r, Seen(picture, {-1, 0, 6}).r * 0.7f);
+  EXPECT_THAT(PixelAt(picture, 203, 27), IsAbout(kBlue));
+  EXPECT_THAT(PixelAt(picture, 207, 27), IsAbout(PixelAt(picture, 350, 27)));
+}
+
+TEST_F(RendererTest, MorePiecesWithOtherPicturesTakeNoMoreDrawCalls) {
+  const Mesh coin = MeshBuilder().Cylinder(0.4f, 0.16f).Build();
+  Place(coin, {}, {0, 0, 5});
+  offscreen.Draw();
+  const int calls = offscreen.DrawCalls();
+  for (int i = 0; i < 40; ++i) Place(coin, {.picture = Plain(kRed, 256)}, {0, i * 0.1f, 5});
+  offscreen.Draw();
+  EXPECT_EQ(offscreen.DrawCalls(), calls);
+}
+
+TEST_F(RendererTest, AFullAtlasDropsOldPicturesAndKeepsThoseInUse) {
+  const Mesh quad = MeshBuilder().Quad({1, 1}).Build();
+  Node& changing = Place(quad, {.glow = 1}, {0, 1, 5});
+  std::vector<Sprite> passing{Plain(kBlue, 480)};
+  changing.Get<MeshRenderer>()->material.picture = passing.back();
+  // It is far enough away to be drawn from a mipmap.
+  Place(quad, {.picture = Plain(kRed, 200), .glow = 1}, {0, -2, 15});
+  offscreen.Draw();
+  const int calls = offscreen.DrawCalls();
+
+  constexpr int kMoreThanFit = 24;
+  for (int i = 0; i < kMoreThanFit; ++i) {
+    changing.Get<MeshRenderer>()->material.picture = passing.emplace_back(Plain(kBlue, 480));
+    offscreen.Draw();
+    ASSERT_EQ(offscreen.DrawCalls(), calls);
+  }
+  EXPECT_EQ(std::exchange(paintings, 0), kMoreThanFit + 2);
+
+  changing.Get<MeshRenderer>()->material.picture = passing.front();
+  const Bitmap picture = offscreen.Capture();
+  EXPECT_EQ(paintings, 1);
+  EXPECT_THAT(Seen(picture, {0, 1, 5}), IsAbout(kBlue));
+  EXPECT_THAT(Seen(picture, {0, -2, 15}), IsAbout(kRed));
+}
+
+}  // namespace
+}  // namespace pellora
