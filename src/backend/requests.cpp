@@ -7,6 +7,7 @@
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "platform/config.h"
+#include "sdk/apps_flyer_helper.h"
 #include "sdk/kv_base.h"
 
 namespace pellora {
@@ -46,10 +47,7 @@ std::string BundleId() { return PUtils::GetPackageId(); }
 
 std::string Timestamp() { return NumberText(PUtils::GetCurrentTimestamp()); }
 
-std::string AppsFlyerId() {
-  // TODO(wire): return the attribution SDK's AppsFlyer id, empty when it has none
-  return {};
-}
+std::string AppsFlyerId() { return AppsFlyerHelper::GetAppsFlyerId(); }
 
 std::string AfId() { return OrTestId(AppsFlyerId()); }
 

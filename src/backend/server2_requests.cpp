@@ -5,6 +5,7 @@
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
+#include "platform/services.h"
 #include "tables/strings_template.h"
 #include "ui/message_dialog.h"
 #include "ui/update_dialog.h"
@@ -32,7 +33,7 @@ void OnVersionAnswer(const Response& response) {
   if (!soft && upgrade != kForcedUpgrade) return;
   UpdateDialog::ShowDialog(soft, [version, url = response.GetDataFieldString("url")](bool chosen) {
     if (chosen) {
-      // TODO(wire): open `url` in the system browser
+      platform::Services::Current().browser->OpenURL(url);
     } else {
       PUtils::SetSoftUpgradeSkipTo(version);
     }

@@ -1,5 +1,6 @@
 #include "board/application_scene.h"
 
+#include "backend/server2.h"
 #include "board/game_main.h"
 #include "board/game_manager.h"
 #include "engine/engine.h"
@@ -99,7 +100,7 @@ void ApplicationScene::EnterForeground() {
   GameManager::GetInstance().OnEnterIntoGame();
   // TODO(wire): OffLineDialog::AddTotalOfflineTime(), then OffLineDialog::ShowDialog()
   OneDollarDialog::ShowDialog();
-  // TODO(wire): Server2::RequestTapjoyReward(), when Server2::Singleton() exists
+  if (Server2* server = Server2::Singleton()) server->RequestTapjoyReward();
 }
 
 void ApplicationScene::EnterBackground() {
@@ -108,7 +109,7 @@ void ApplicationScene::EnterBackground() {
   GameManager::GetInstance().OnEnterBackground();
   PUtils::SetOneDollarTime();
   Statistics::Instance().SaveStatistics();
-  // TODO(wire): Server2::UploadLogs("out") with no completion action, when Server2::Singleton() exists
+  if (Server2* server = Server2::Singleton()) server->UploadLogs("out");
 }
 
 }  // namespace pellora

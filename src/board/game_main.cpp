@@ -1,5 +1,7 @@
 #include "board/game_main.h"
 
+#include "backend/gserver.h"
+#include "backend/server2.h"
 #include "board/game_manager.h"
 #include "board/level_option.h"
 #include "board/loading_page.h"
@@ -17,6 +19,7 @@
 #include "foundation/logger.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "sdk/korvel_analytics.h"
 #include "sdk/third_party_helper.h"
 #include "tables/strings_template.h"
 #include "ui/one_dollar_dialog.h"
@@ -56,7 +59,7 @@ void GameMain::Start() {
   DataCore::Singleton().On(DataCore::kOnValueChanged, *this, &GameMain::OnSMPPowerChanged);
   GameManager::GetInstance();
   InitHotPosition();
-  // TODO(wire): if (!Compatible::IsPlayerUpgrade()) return Compatible::Upgrade();
+  if (!Compatible::IsPlayerUpgrade()) return Compatible::Upgrade();
   if (LoadingPage* page = LoadingPage::Singleton()) page->Hide();
   Startup();
 }
@@ -91,7 +94,7 @@ void GameMain::InitHotPosition() {
 
 void GameMain::Startup() {
   RefreshGameFromGameLevel();
-  // TODO(wire): GServer::InitCashoutFiles()
+  GServer::GetInstance().InitCashoutFiles();
   RefreshStarLabelValue();
   RefreshUSDLabelValue();
   SetSceneDefault();
@@ -99,8 +102,11 @@ void GameMain::Startup() {
   OneDollarDialog::ShowDialog();
   mTaskRed->SetActive(!PUtils::IsTaskClicked());
   OnSMPPowerChanged(*this, {Const::SpinPower, PUtils::GetCanDragNumber()});
-  // TODO(wire): KorvelAnalytics::Login()
-  // TODO(wire): Server2::Login() with no completion action, then Server2::VersionCheck()
+  if (KorvelAnalytics* analytics = KorvelAnalytics::Singleton()) analytics->Login();
+  if (Server2* server = Server2::Singleton()) {
+    server->Login();
+    server->VersionCheck();
+  }
   Statistics::Instance().StatisticsSaver();
   ReportRetentionDay2();
 }
