@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+namespace pellora {
+
+/// What both celebrations share. One plays at a time, and blocks the interface while it does.
+class Celebration {
+ protected:
+  /// A handful of flights that credit the sum once, when the last lands.
+  static void PlayCoins(int coin);
+  static void PlayCashs(float dollar);
+};
+
+/// The prize of a card-suit piece: a sum that is counted up and then flown to the counters.
+class BigwinEffect : Celebration {
+ public:
+  /// The last two are what the labels add each frame.
+  static void Play(int coin, int dollar, int coinInc, float dollorInc);
+  /// A short one, with no counting.
+  static void PlayDollar(float dollar);
+
+  static bool Playing();
+  static int ChipSum();
+  static float DollarSum();
+};
+
+/// The prize of the jackpot piece: a long push and a tower. It credits nothing itself.
+class JackpotEffect : Celebration {
+ public:
+  static void Play();
+  /// With no labels; it ends with the long push.
+  static void PlaySimple();
+  /// The overlay opens as the long push turns.
+  static void PlayCalc(Action handler);
+
+  static bool Playing();
+  static bool Calcing();
+  static int ChipSum();
+  static float DollarSum();
+};
+
+}  // namespace pellora

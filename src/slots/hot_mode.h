@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace pellora {
+
+class ImageFrameAnimation;
+class Slider;
+class TextFrameAnimation;
+
+/// Fever: won pieces fill a bar, and a full bar buys a minute of fast pushing and a rain of prizes.
+class HotMode final : public Component {
+ public:
+  static constexpr int MAX_LEVEL = 1;
+  /// The power at which each level ends.
+  static constexpr std::array<int, 2> POWERS{0, 300};
+
+  static HotMode* Singleton();
+  /// The template of the next fever piece: notes while the player has little cash, then more and more coins.
+  static std::string GetRandomKey();
+  /// Whether a piece of a fever is a note rather than a coin.
+  static bool DrawFeverNote();
+
+  bool IsFoverMode() const { return Level_ != 0; }
+  int Power() const { return Power_; }
+  /// Only a gain with `isClick` can fill the bar.
+  void AddPower(int power, bool isClick);
+  /// Brings the bar back, for a player who may have another fever today.
+  void Show();
+  int GetRate() const { return 1; }
+  /// Slides the bar to a value, then calls `done`.
+  Routine UpdatePowerBar(float target, Action done);
+
+  // What was won in the current or the last fever.
+  void IncChipGot(int chips);
+  void IncDollarGot(float dollars) { DollarGot_ += dollars; }
+  int GetChipGot() const { return ChipGot_; }
+  float GetDollarGot() const { return DollarGot_; }
+  /// Pays it again, as the reward of the summary's video.
+  void OnUpgradeAwardCallBack();
+
+  /// The whole widget. This component must not be at or below it.
+  Ref<Node> HotObj_;
+  Ref<Slider> PowerBar_;
+  /// Shown during a fever.
+  Ref<Node> EffObj_;
+  /// Shown for a moment after a gain.
+  Ref<Node> BarP_;
+  Ref<ImageFrameAnimation> BarFgAnim_;
+  /// The title, and the one for organic installs.
+  Ref<TextFrameAnimation> FoverAnim_, FoverAnim2_;
+
+ private:
+  void Awake() override;
+
+  void HideUnlessAllowed();
+  void Drain();
+  void OnPowerChanged();
+  void EnterFever();
+  void LeaveFever();
+  void AddRandomDollar();
+
+  int Level_ = 0;
+  int Power_ = 0;
+  int MaxPower_ = POWERS[1];
+  int LastPower_ = 0;
+  Timer IntervalTimer_;
+  bool CanAddPower_ = true;
+  bool CanDecPower_ = false;
+  Ref<TextFrameAnimation> PlayingFoverAnim_;
+  float DollarGot_ = 0;
+  int ChipGot_ = 0;
+};
+
+}  // namespace pellora

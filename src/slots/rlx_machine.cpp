@@ -1,0 +1,172 @@
+#include "slots/rlx_machine.h"
+
+#include <fmt/ranges.h>
+
+#include "board/game_main.h"
+#include "engine/animation/reel_machine.h"
+#include "engine/core/run_local.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "foundation/cache.h"
+#include "foundation/common.h"
+#include "foundation/logger.h"
+#include "foundation/putils.h"
+#include "foundation/statistics.h"
+#include "sdk/third_party_helper.h"
+#include "slots/hot_mode.h"
+#include "slots/once_more_slots_dialog.h"
+#include "tables/slot_tables.h"
+#include "ui/ui_effect.h"
+
+namespace pellora {
+namespace {
+
+/// The memory store's count of pending spins.
+constexpr char kPending[] = "RLX";
+/// Seconds from the end of a spin to the next.
+constexpr float kEndPause = 1;
+constexpr int kSpinsPerInterstitial = 5;
+/// The value whose tower asks for an interstitial itself.
+constexpr int kTowerValue = 1;
+
+RunLocal<Ref<RLXMachine>> gSingleton;
+
+bool FeverRuns() { return HotMode::Singleton() && HotMode::Singleton()->IsFoverMode(); }
+
+void ReportMilestone(int spins) {
+  if (spins == 1) ThirdPartyHelper::TrackEvent("Slots_active_first_time");
+  if (spins % 5 == 0 && spins <= 20) ThirdPartyHelper::TrackEvent(fmt::format("Slots_active_{}", spins));
+}
+
+std::string LineText(const ReelMachine& machine, Reel::Line line) {
+  return fmt::to_string(fmt::join(machine.Values(line), ","));
+}
+
+}  // namespace
+
+RLXMachine* RLXMachine::Singleton() { return gSingleton->Get(); }
+
+// Registered ahead of any Start, because the game scene's controller loads the board in its own.
+void RLXMachine::Awake() { *gSingleton = this; }
+
+void RLXMachine::Start() {
+  Cache::On(kPending, *this,
+            [](const std::string&, int count) { Logger::Log(fmt::format("当前老虎机队列长度：{}", count)); });
+}
+
+void RLXMachine::InitRLXMachine() {
+  const Node* reels = Scene::Find("AllReels");
+  ReelMachine* found = reels ? reels->Get<ReelMachine>() : nullptr;
+  // A second board load must not subscribe again, or every win would be paid twice.
+  if (!found || found == slotMachine.Get()) return;
+
+  slotMachine = found;
+  found->started.Add(*this, &RLXMachine::OnReelStart);
+  found->reelFinished.Add(*this, &RLXMachine::OnEachReelFinished);
+  found->finished.Add(*this, &RLXMachine::OnReelsFinished);
+  found->middleMatch.Add(*this, &RLXMachine::OnMiddleMatch);
+  found->topMatch.Add(*this, &RLXMachine::OnTopMatch);
+  found->bottomMatch.Add(*this, &RLXMachine::OnBottomMatch);
+}
+
+bool RLXMachine::IsSlots() { return Cache::GetInt(kPending) > 0; }
+
+void RLXMachine::StartRLX() {
+  if (!slotMachine) return;
+  Logger::Log(fmt::format("StartRLX isSpinning={}", isSpinning));
+  Common::PlaySoundEffect("Game:getSlot");
+  getSlotTip->SetSlotNum(Cache::AddInt(kPending, 1));
+  getSlotTip->Play();
+  if (!isSpinning && !FeverRuns()) StartRLXInner();
+}
+
+void RLXMachine::RestartRLX() {
+  if (!isSpinning && IsSlots()) StartRLXInner();
+}
+
+void RLXMachine::StartRLXInner() {
+  PUtils::IncSlotNum();
+  isSpinning = true;
+  reelMatch = false;
+  mLastMatchValue = -1;
+  InitRollReels();
+  slotMachine->Spin();
+  Statistics::Instance().CountSlotRun();
+  ReportMilestone(Statistics::Instance().SlotRun());
+}
+
+void RLXMachine::InitRollReels() {
+  slotMachine->fixedStops = false;
+  const std::string key = GetRandomKey();
+  const SlotTemplate* row = SlotTemplate::Tem(key);
+  if (!row) return;
+
+  slotMachine->fixedStops = true;
+  std::array values{row->slot1, row->slot2, row->slot3};
+  if (PUtils::GetSlotNum() == 1) {
+    values.fill(kTowerValue);
+    ThirdPartyHelper::TrackEvent("get_slot_777_1");
+  } else {
+    Logger::Log(fmt::format("Set Reels Fixed Value {{{}}} = {{{}}}", key, fmt::join(values, ",")));
+  }
+  for (size_t i = 0; i < values.size(); ++i) slotMachine->reels[i]->fixedStopIndex = values[i] - 1;
+}
+
+void RLXMachine::OnReelStart() { Logger::Log("(REEL START)"); }
+void RLXMachine::OnTopMatch() { Logger::Log("(TOP MATCH - " + LineText(*slotMachine, Reel::Line::Top) + ")"); }
+void RLXMachine::OnBottomMatch() { Logger::Log("(BOTTOM MATCH - " + LineText(*slotMachine, Reel::Line::Bottom) + ")"); }
+
+void RLXMachine::OnMiddleMatch() {
+  Logger::Log("(* * * * *  MIDDLE MATCH  * * * * *)");
+  reelMatch = true;
+  _DoMiddleMatch(slotMachine->Values(Reel::Line::Middle)[0]);
+}
+
+void RLXMachine::OnReelsFinished() {
+  Logger::Log("(FINISHED ROLLING - " + LineText(*slotMachine, Reel::Line::Middle) + ")");
+  if (!reelMatch) {
+    OnRLXEnd();
+    Statistics::Instance().CountSlotMiss();
+  }
+
+  const std::vector<int> top = slotMachine->Values(Reel::Line::Top);
+  const std::vector<int> bottom = slotMachine->Values(Reel::Line::Bottom);
+  const int centre = slotMachine->Values(Reel::Line::Middle)[1];
+  if ((top[0] == centre && bottom[2] == centre) || (bottom[0] == centre && top[2] == centre)) {
+    Logger::Log("(DIAGONAL MATCH)");
+  }
+}
+
+void RLXMachine::OnRLXEnd() {
+  GameMain::Singleton()->Delay(kEndPause, Guarded([this] { FinishSpin(); }));
+}
+
+void RLXMachine::FinishSpin() {
+  Logger::Log("OnRLXEnd");
+  // Read before the next spin clears it.
+  const bool wonTower = mLastMatchValue == kTowerValue;
+  isSpinning = false;
+  const int pending = Cache::AddInt(kPending, -1);
+  if (pending <= 0) {
+    getSlotTip->PlayReverse();
+    ShowOnceMoreSlotsDialog();
+  } else {
+    getSlotTip->SetSlotNum(pending);
+    if (!FeverRuns()) StartRLXInner();
+  }
+
+  if (++mGetSlotsNum < kSpinsPerInterstitial || wonTower) return;
+  mGetSlotsNum = 0;
+  // TODO(wire): MoPubHelper::ShowInterstitial()
+}
+
+void RLXMachine::ShowOnceMoreSlotsDialog() const {
+  const Prize::Kind kind = PrizeOf(mLastMatchValue).kind;
+  if (kind == Prize::Kind::Nothing || kind == Prize::Kind::Fruit) OnceMoreSlotsDialog::ShowDialog();
+}
+
+void RLXMachine::ShowSpinButton(bool show) {
+  if (spinButton) spinButton->node().SetActive(show);
+}
+
+}  // namespace pellora

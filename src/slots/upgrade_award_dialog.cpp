@@ -1,0 +1,56 @@
+#include "slots/upgrade_award_dialog.h"
+
+#include "foundation/common.h"
+#include "foundation/number_text.h"
+#include "foundation/putils.h"
+#include "sdk/third_party_helper.h"
+#include "slots/hot_mode.h"
+#include "tables/strings_template.h"
+#include "ui/no_spin_dialog.h"
+
+namespace pellora {
+namespace {
+
+constexpr std::string_view kName = "UpgradeAwardDialog2";
+/// Seconds before the offer can be declined.
+constexpr float kCloseDelay = 3;
+
+}  // namespace
+
+bool UpgradeAwardDialog::ShowDialog(std::function<void(int)> closeHandler, int reelValue) {
+  if (PUtils::GetWatchVideoRemained() <= 0) {
+    NoSpinDialog::ShowDialog();
+    return true;
+  }
+  if (Scene::Find(kName)) return false;
+  Build<UpgradeAwardDialog>(kName, kDialogNode).Show(std::move(closeHandler), reelValue);
+  return true;
+}
+
+void UpgradeAwardDialog::Show(std::function<void(int)> closeHandler, int reelValue) {
+  mCloseHandler = std::move(closeHandler);
+  mReelValue = reelValue;
+  const HotMode& fever = *HotMode::Singleton();
+  DollarLabel_->text = DollarLabelText(fever.GetDollarGot());
+  ChipLabel_->text = LabelText(fever.GetChipGot(), "N0");
+  NumLabel_->text = StringsTemplate::Text("@20064") + " " + LabelText(PUtils::GetWatchVideoRemained());
+
+  CloseBtn_->node().SetActive(false);
+  DialogBase::Show();
+  DelayTimer_ = After(kCloseDelay, [this] { CloseBtn_->node().SetActive(true); });
+}
+
+void UpgradeAwardDialog::OnClickWatch() {
+  if (std::exchange(isAction_, true)) return;
+  Common::PlaySoundEffect("Common:button");
+  Hide();
+  // TODO(wire): the rewarded play rule with "UpgradeAwardClick" and adBtn; return when no video plays
+  ThirdPartyHelper::TrackEvent("watch_hotmode");
+}
+
+void UpgradeAwardDialog::OnClickedClose() {
+  Hide();
+  if (mCloseHandler) mCloseHandler(mReelValue);
+}
+
+}  // namespace pellora
