@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <optional>
 
@@ -13,6 +15,8 @@
 
 namespace pellora {
 namespace {
+
+std::atomic<bool> gSignalled = false;
 
 int64_t FramesIn(double seconds) { return std::llround(seconds / Driver::kFrameSeconds); }
 
@@ -56,7 +60,13 @@ void Driver::Quit() {
   mGame.reset();
 }
 
-bool Driver::Running() const { return mGame && !Application::QuitRequested(); }
+void Driver::QuitOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = [](int) { gSignalled = true; };
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
+
+bool Driver::Running() const { return mGame && !gSignalled && !Application::QuitRequested(); }
 
 Game& Driver::game() {
   if (!mGame) throw std::runtime_error("the game is not running");
@@ -71,7 +81,7 @@ void Driver::Frame() {
 }
 
 void Driver::Wait(double seconds) {
-  for (int64_t left = FramesIn(seconds); left > 0; --left) Frame();
+  for (int64_t left = FramesIn(seconds); left > 0 && Running(); --left) Frame();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& done, double limitSeconds) {

@@ -27,6 +27,8 @@ class Driver {
   void Launch(const Action& prepare = {});
   /// Ends the run as closing the window does.
   void Quit();
+  /// From now on SIGINT and SIGTERM make the game quit, and break off a read from standard input.
+  static void QuitOnSignals();
   /// False before a launch and once the game has quit, by itself or not.
   bool Running() const;
 

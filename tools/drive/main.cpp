@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
 
     std::ifstream file(scriptFile);
     if (*script && (!file || std::filesystem::is_directory(scriptFile))) throw UsageError("cannot read the script");
+    Driver::QuitOnSignals();
     driver.Launch();
     RunScript(driver, *script ? file : std::cin, std::cout);
   });

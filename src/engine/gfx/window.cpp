@@ -93,6 +93,8 @@ struct Window::State {
   void Handle(Engine& engine, const SDL_Event& event) {
     if (event.type == SDL_QUIT) closed = true;
     if (event.type != SDL_WINDOWEVENT) {
+      // With no window manager, nothing else would hand the focus back.
+      if (!inFront && event.type == SDL_MOUSEBUTTONDOWN) SetInFront(engine, true);
       if (inFront) HandleInput(event);
       return;
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ class Database {
     mConnection.reset(connection);
     Check(opened);
     if (sqlite3_db_readonly(connection, "main")) throw DatabaseError(SQLITE_READONLY);
+    // It holds a login token. Its side files take their permissions from it.
+    chmod(file.c_str(), S_IRUSR | S_IWUSR);
 
     // Closing a file that turns out to be damaged must leave it and its log as they were found.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
