@@ -14,6 +14,8 @@ namespace {
 constexpr int kMostSamples = 6;
 /// Three box blurs are as good as a Gaussian one.
 constexpr int kBlurPasses = 3;
+/// A blur needs no more grid cells than this within one standard deviation.
+constexpr float kCellsPerSpread = 2;
 
 Color ColorOf(const uint8_t* pixel) {
   const Vec4 value = Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) * (1.0f / 255);
@@ -216,20 +218,30 @@ void Painter::Shadowed(Color color, Vec2 offset, float blur, const std::function
   Painter painter(mSize, above);
   layer(painter);
 
+  // The shadow fades out over `blur`, which is two standard deviations. A wide one is worked out on a coarser grid.
+  const Vec2 spread = blur / 2 * Scale();
+  const int cell = std::max(static_cast<int>(std::min(spread.x, spread.y) / kCellsPerSpread), 1);
+  const auto side = static_cast<float>(cell);
+  const int columns = width / cell + 3, rows = height / cell + 3;
   const glm::ivec2 shift = glm::round(offset * Scale());
-  std::vector<float> shadow(static_cast<size_t>(width) * height);
+  std::vector<float> shadow(static_cast<size_t>(columns) * rows);
   for (int y = std::max(shift.y, 0); y < std::min(height + shift.y, height); ++y) {
+    float* cells = &shadow[(y / cell + 1) * columns + 1];
     for (int x = std::max(shift.x, 0); x < std::min(width + shift.x, width); ++x) {
-      shadow[y * width + x] = above.At(x - shift.x, y - shift.y)[3];
+      cells[x / cell] += static_cast<float>(above.At(x - shift.x, y - shift.y)[3]);
     }
   }
-  // The shadow fades out over `blur`, which is two standard deviations.
-  const Vec2 spread = blur / 2 * Scale();
-  shadow = BlurAndTranspose(BlurAndTranspose(shadow, width, height, spread.x), height, width, spread.y);
+  shadow = BlurAndTranspose(BlurAndTranspose(shadow, columns, rows, spread.x / side), rows, columns, spread.y / side);
+  const float strength = color.a / (255 * side * side);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const float depth = shadow[y * width + x];
-      if (depth >= 0.5f && above.At(x, y)[3] < 255) Blend(mTarget.At(x, y), color.WithAlpha(color.a * depth / 255));
+      if (above.At(x, y)[3] == 255) continue;
+      const Vec2 point = (Vec2(x, y) + 0.5f) / side + 0.5f;
+      const glm::ivec2 corner(point);
+      const Vec2 t = point - Vec2(corner);
+      const float* top = &shadow[corner.y * columns + corner.x];
+      const float depth = glm::mix(glm::mix(top[0], top[1], t.x), glm::mix(top[columns], top[columns + 1], t.x), t.y);
+      if (depth >= 0.5f) Blend(mTarget.At(x, y), color.WithAlpha(depth * strength));
     }
   }
   Overlay(mTarget, above, {0, 0});

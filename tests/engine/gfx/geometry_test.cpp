@@ -21,7 +21,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
   EXPECT_LT(glm::distance(camera.WorldToScreen(ray.origin + ray.direction * 5.0f), point), 0.05f);
 
   Node& other = Scene::Create("Other");
-  EXPECT_EQ(other.Add<Camera>().Main(), other.Get<Camera>());
+  other.Add<Camera>();
+  EXPECT_EQ(Camera::Main(), other.Get<Camera>());
   other.DestroyNow();
   EXPECT_EQ(Camera::Main(), &camera);
 }
