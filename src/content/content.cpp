@@ -12,9 +12,9 @@ void Register() {
   RegisterBanners();
   // TODO(wire): once they link, from content/dialogs/dialogs.h: RegisterNotices(); RegisterPrompts();
 
-  // TODO(wire): once GameMain and BuildBoard link: RegisterBoard(); Scene::Register(kFirstScene, BuildFirstScene);
-  // TODO(wire): Scene::Register("GameScene", BuildGameScene); in place of the empty scene below
-  Scene::Register(kFirstScene, [](Node&) {});
+  RegisterBoard();
+  Scene::Register(kFirstScene, BuildFirstScene);
+  Scene::Register("GameScene", BuildGameScene);
 }
 
 }  // namespace pellora::content

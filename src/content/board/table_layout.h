@@ -38,7 +38,8 @@ constexpr float kRailEnd = -85.5f;
 /// The slab under the pieces.
 inline const Box kBed{{kLeft, kTop - 2, kFront}, {kRight, kTop, kBack + 2}};
 
-/// The pusher's centre at rest. It strokes 1.15 either way, and in a long push goes 6.05 forward of here.
+/// The pusher's centre at rest, and how far it strokes either way. A long push goes 6.05 forward of here.
+constexpr float kPusherStroke = 1.15f;
 inline const Vec3 kPusherRest{kCentreX, kTop + 0.3f, -72.15f};
 /// Its face sweeps from z = -78.85 to -81.15, and to -86.05 in a long push; the rest slides under the back wall.
 inline const Vec3 kPusherSize{kWidth, 0.6f, 15.7f};
