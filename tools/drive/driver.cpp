@@ -78,6 +78,7 @@ void Driver::Frame() {
   mClock.Skip(kFrameSeconds);
   mSinceFrame += kFrameSeconds;
   if (Running() && engine.HasFocus()) engine.Frame(std::exchange(mSinceFrame, 0));
+  if (afterFrame) afterFrame();
 }
 
 void Driver::Wait(double seconds) {
@@ -92,9 +93,7 @@ bool Driver::WaitUntil(const std::function<bool()>& done, double limitSeconds) {
   return true;
 }
 
-bool Driver::WaitForTable() {
-  return WaitUntil([] { return Scene::Find("LevelOption") && !Scene::Find("LoadingPage"); });
-}
+bool Driver::WaitForTable() { return WaitUntil(TableIsUp); }
 
 void Driver::RequireFront() {
   if (!game().engine().HasFocus()) throw std::runtime_error("the game is in the background");
@@ -149,6 +148,8 @@ void Driver::Shot(const std::filesystem::path& png) {
   std::ofstream out(png, std::ios::binary);
   if (!(out << Display().Capture().EncodePng()).flush()) throw std::runtime_error("cannot write " + png.string());
 }
+
+bool TableIsUp() { return Scene::Find("LevelOption") && !Scene::Find("LoadingPage"); }
 
 void SkipTutorial() { Prefs::SetInt("TUTO_SHOWED", 1); }
 

@@ -59,6 +59,9 @@ class Driver {
 
   Game& game();
 
+  /// For a tool that watches every frame.
+  Action afterFrame;
+
   // Each launch reads these.
   Settings settings;
   uint64_t seed = 1;
@@ -75,6 +78,9 @@ class Driver {
   /// Seconds since the last frame that ran.
   double mSinceFrame = 0;
 };
+
+/// Whether the loading page has given way to the table.
+bool TableIsUp();
 
 /// Marks the tutorial as seen, so that a run opens on the table. For Driver::Launch.
 void SkipTutorial();

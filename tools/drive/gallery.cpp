@@ -10,7 +10,7 @@
 namespace pellora::gallery {
 namespace {
 
-std::multimap<std::string, Picture>& Pictures() {
+std::multimap<std::string, Picture>& Registered() {
   static std::multimap<std::string, Picture> byName;
   return byName;
 }
@@ -32,8 +32,10 @@ void Take(Driver& driver, const Picture& picture, const std::filesystem::path& f
 
 }  // namespace
 
+const std::multimap<std::string, Picture>& Pictures() { return Registered(); }
+
 Section::Section(std::vector<Picture> pictures) {
-  for (const Picture& picture : pictures) Pictures().emplace(picture.name, picture);
+  for (const Picture& picture : pictures) Registered().emplace(picture.name, picture);
 }
 
 void Write(Driver& driver, const std::filesystem::path& folder, std::string_view only) {

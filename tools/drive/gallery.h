@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct Picture {
 struct Section {
   explicit Section(std::vector<Picture> pictures);
 };
+
+/// Those of all sections, by name.
+const std::multimap<std::string, Picture>& Pictures();
 
 /// Writes the pictures whose names contain `only`. One that fails is logged, and the rest are still taken before
 /// this throws.

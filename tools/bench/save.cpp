@@ -1,0 +1,87 @@
+#include <nlohmann/json.hpp>
+
+#include "bench/fresh_game.h"
+#include "bench/measure.h"
+#include "bench/scenes.h"
+#include "board/board_tally.h"
+#include "board/game_manager.h"
+#include "drive/gallery.h"
+#include "drive/game_state.h"
+
+namespace pellora::bench {
+namespace {
+
+constexpr int kSavedPieces = 450;
+constexpr int kSaves = 30;
+/// Frames of a dialog's opening that are drawn and timed. By the last of them all that it shows has been painted.
+constexpr int kOpeningFrames = 20;
+/// Frames after those, which show what a frame costs with the dialog open.
+constexpr int kSteadyFrames = 5;
+
+void MeasureBoardSave(Figures& figures) {
+  FreshGame game;
+  game.OpenTable();
+  game.Fill(kSavedPieces);
+  Samples saves;
+  for (int save = 0; save < kSaves; ++save) {
+    game.driver.Frame();
+    const auto watch = Stopwatch::Real();
+    GameManager::GetInstance().SaveSceneChip();
+    saves.Add(watch.Milliseconds());
+  }
+  FreshGame::RequireNoFaults();
+  figures["pieces"] = BoardTally::Pieces();
+  figures["save_ms"] = saves.Mean();
+  figures["save_max_ms"] = saves.Max();
+}
+
+/// By how many milliseconds the slowest frame of a dialog's opening is longer than a frame with the dialog open. None
+/// for a picture that shows no dialog.
+std::optional<double> OpeningStall(const gallery::Picture& picture) {
+  FreshGame game;
+  Driver& driver = game.driver;
+  for (const std::string& setting : picture.settings) driver.settings.Assign(setting);
+  game.OpenTable(picture.prepare);
+  driver.Display().Draw();
+
+  Samples opening, steady;
+  std::vector<std::string> open = GameState::Read().dialogs;
+  int framesLeft = 0;
+  // Runs from frame to frame, so it also counts what `picture.open` does between two of them.
+  auto watch = Stopwatch::Real();
+  driver.afterFrame = [&] {
+    const double update = watch.Milliseconds();
+    const auto before = std::exchange(open, GameState::Read().dialogs);
+    if (!open.empty() && open != before) framesLeft = kOpeningFrames + kSteadyFrames;
+    if (framesLeft > 0) {
+      watch = Stopwatch::Real();
+      driver.Display().Draw();
+      (framesLeft-- > kSteadyFrames ? opening : steady).Add(update + watch.Milliseconds());
+    }
+    watch = Stopwatch::Real();
+  };
+  picture.open(driver);
+  driver.Wait(picture.wait);
+  while (framesLeft > 0) driver.Frame();
+  driver.afterFrame = {};
+  if (opening.Max() == 0) return std::nullopt;
+  return opening.Max() - steady.Median();
+}
+
+}  // namespace
+
+void MeasureSave(Figures& figures) {
+  MeasureBoardSave(figures);
+
+  std::multimap<double, std::string, std::greater<>> stalls;
+  for (const auto& [name, picture] : gallery::Pictures()) {
+    if (!picture.open) continue;
+    if (const auto stall = OpeningStall(picture)) stalls.emplace(*stall, name);
+  }
+  if (stalls.empty()) throw std::runtime_error("the gallery opens no dialog");
+  figures["dialogs"] = stalls.size();
+  figures["dialog_stall_ms"] = stalls.begin()->first;
+  figures["slowest_dialog"] = stalls.begin()->second;
+}
+
+}  // namespace pellora::bench

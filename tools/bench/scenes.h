@@ -1,0 +1,16 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace pellora::bench {
+
+/// Each scene adds its figures to the line that is printed for it. docs/performance.md says what they mean.
+using Figures = nlohmann::ordered_json;
+
+void MeasurePile(int pieces, Figures& figures);
+void MeasureDraw(Figures& figures);
+void MeasureStart(Figures& figures);
+void MeasureSave(Figures& figures);
+void MeasureMemory(Figures& figures);
+
+}  // namespace pellora::bench
