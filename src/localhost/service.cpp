@@ -43,9 +43,8 @@ bool Lists(const std::set<std::string>& paths, std::string_view path) {
 
 Answer StaticFile(std::string_view path) {
   static constexpr std::pair<std::string_view, std::string_view> kPages[] = {
-      {"/store/cash.html", "Cash store"},
-      {"/store/update.html", "Update"},
-      {"/pellora/tos.html", "Terms of service"},
+      {"/store/cash.html", "Cash store"},         {"/store/rate.html", "Rate Pellora"},
+      {"/store/update.html", "Update"},           {"/pellora/tos.html", "Terms of service"},
       {"/privacy_policy.html", "Privacy policy"},
   };
   for (const auto& [pagePath, title] : kPages) {

@@ -5,11 +5,11 @@
 
 #include "engine/core/run_local.h"
 #include "engine/engine.h"
+#include "engine/storage/prefs.h"
 #include "foundation/kv_sound_2d.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/split.h"
-#include "sdk/kv_action_codes.h"
 
 namespace pellora {
 namespace {
@@ -120,6 +120,13 @@ std::string KVUtils::GetWritableFolderPath(std::string_view folder) {
   const std::string path = Application::DataFolder().string() + '/' + std::string(folder);
   std::filesystem::create_directories(path);
   return path;
+}
+
+bool KVUtils::IsFirstRunAfterInstall() { return Prefs::GetInt("isFirstRunAfterInstall", 1) == 1; }
+
+KVUtils& KVUtils::SharedInstance() {
+  static KVUtils instance;
+  return instance;
 }
 
 }  // namespace pellora

@@ -4,13 +4,18 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "sdk/kv_files.h"
+#include "sdk/kv_maths.h"
+#include "sdk/kv_native_requests.h"
+#include "sdk/kv_scene.h"
+#include "sdk/kv_texts.h"
 
 namespace pellora {
 
-/// The maker's utility class: messages from the Android layer, the click debounce and the writable folder.
-class KVUtils {
+/// The maker's utility class: messages from the Android layer, the click debounce and the writable folder. Its bases
+/// hold the operations that it shares with the maker's other games and that this one does not call.
+class KVUtils : public KVNativeRequests, public KVTexts, public KVFiles, public KVScene, public KVMaths {
  public:
-  using OnActionCallbackDelegate = std::function<void(int tag, const std::string& value)>;
   /// Carries the get-free key and whether the video was rewarded.
   using RewardVideoEvent = Event<const std::string&, int>;
 
@@ -46,6 +51,11 @@ class KVUtils {
 
   /// A folder within the player's data folder, with no trailing "/". It is created when missing, or that throws.
   static std::string GetWritableFolderPath(std::string_view folder);
+  static std::string GetCachesFolderPath(std::string_view folder) { return GetWritableFolderPath(folder); }
+
+  static bool IsFirstRunAfterInstall();
+  /// It has no state.
+  static KVUtils& SharedInstance();
 };
 
 }  // namespace pellora

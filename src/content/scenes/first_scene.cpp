@@ -2,6 +2,8 @@
 #include "content/scenes/scenes.h"
 #include "foundation/g.h"
 #include "foundation/main_thread.h"
+#include "sdk/apps_flyer_helper.h"
+#include "sdk/notifications.h"
 
 namespace pellora::content {
 
@@ -10,6 +12,8 @@ void BuildFirstScene(Node& root) {
   services.KeepAcrossScenes();
   services.Add<MainThread>();
   services.Add<G>();
+  services.Add<Notifications>();
+  root.AddChild("AppsFlyerObject").Add<AppsFlyerHelper>();
 
   root.AddChild("Application").Add<ApplicationScene>();
 }
