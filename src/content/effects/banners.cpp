@@ -84,7 +84,7 @@ void BuildBanner(Node& root, const Banner& banner) {
   Node& show = kit::Box(root, "Banner");
   show.Add<CanvasGroup>().alpha = 0;
 
-  kit::Glow(show, {0, 60}, 520, Color::Hex(banner.palette.base, 0.55f));
+  kit::Picture(show, "Shade", kit::GlowSprite(), {0, 50}, {680, 560}, Color::Hex(banner.palette.dark, 0.9f));
   kit::Rays(show, {0, 70}, 540, kit::kGold.WithAlpha(0.7f));
   show.Add<BannerShow>(banner.scale, AddConfetti(show));
   kit::Sway(kit::Emoji(show, banner.left, {-112, 78}, 96).node(), 14, 0.7f);

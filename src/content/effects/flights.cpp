@@ -25,7 +25,7 @@ constexpr Currency kEnergy{Icon::Energy, Color::Hex(0x7fe3ff), false};
 
 constexpr std::array kCoinValues{10, 20, 25, 50, 100, 200, 500};
 /// In canvas units. Dozens fly at once after a long push, so they stay small.
-constexpr float kIconSize = 60;
+constexpr float kIconSize = 64;
 constexpr float kBigCoinSize = 104;
 
 /// An icon with its value across its foot.
@@ -42,7 +42,7 @@ std::shared_ptr<const SpriteAtlas> MakeAtlas() {
   for (const int value : kCoinValues) {
     const std::string name = NumberText(value) + "C";
     const float size = value < 100 ? 70 : 82;
-    atlas->sprites[name] = ValuePicture(name, "icons/chip", size, "+" + LabelText(value), kit::Golden(size * 0.5f));
+    atlas->sprites[name] = ValuePicture(name, "icons/chip", size, "+" + LabelText(value), kit::Bold(size * 0.5f));
   }
   for (const float value : DollarEffect::kNotes) {
     const std::string name = NumberText(value) + "D";
@@ -67,17 +67,22 @@ void AddTrail(Node& parent, Color light, int burst, float perSecond) {
                                           .trail = true});
 }
 
+/// A deep amber halo, without which gold would be lost over the gold of the table.
+void AddShade(Node& root, float size) {
+  kit::Picture(root, "Shade", kit::GlowSprite(), {0, -4}, Vec2(size * 1.9f), Color::Hex(0xc2380a, 0.6f));
+}
+
 /// The child "animation": the bare icon, moving and sparkling.
 void AddAnimation(Node& root, const Currency& currency, float size = kIconSize) {
   Node& animation = kit::Box(root, "animation");
-  kit::Glow(animation, {0, 0}, size * 1.9f, currency.light.WithAlpha(0.4f));
   AddTrail(animation, currency.light, 4, 10);
   Node& icon = kit::Picture(animation, currency.icon, {0, 0}, currency.flips ? size : size * 1.25f).node();
-  currency.flips ? kit::Flip(icon, 0.7f) : kit::Sway(icon, 16, 0.5f);
+  currency.flips ? kit::Flip(icon, 0.5f) : kit::Sway(icon, 16, 0.5f);
 }
 
 template <class Effect>
-Effect& AddFlight(Node& root) {
+Effect& AddFlight(Node& root, float size = kIconSize) {
+  AddShade(root, size);
   root.Add<CanvasGroup>();
   return root.Add<Effect>();
 }
@@ -101,24 +106,25 @@ Builder Plain(const Currency& currency) {
 }
 
 void BuildCountingCoin(Node& root) {
-  auto& effect = AddFlight<CoinEffectNew>(root);
+  auto& effect = AddFlight<CoinEffectNew>(root, kBigCoinSize);
   Node& coin =
       kit::Picture(root, "coin", kit::GlowSprite(), {0, 0}, Vec2(kBigCoinSize * 2), kit::kGold.WithAlpha(0.6f)).node();
   kit::Rays(coin, {0, 0}, kBigCoinSize * 2.6f, kit::kGold.WithAlpha(0.7f));
   kit::Sparkles(coin, {0, 0}, Vec2(kBigCoinSize * 1.8f), 12);
   kit::Picture(coin, Icon::Chip, {0, 0}, kBigCoinSize);
   AddAnimation(root, kChips, kBigCoinSize * 0.8f);
-  effect.mScore = kit::Label(root, "", kit::Golden(48), {0, -kBigCoinSize * 0.5f}, 260);
+  effect.mScore = kit::Label(root, "", kit::Bold(48), {0, -kBigCoinSize * 0.5f}, 260);
 }
 
 void BuildWord(Node& root) {
-  AddFlight<FontsEffects>(root);
+  root.Add<CanvasGroup>();
+  root.Add<FontsEffects>();
   root.SetSize(Vec2(kIconSize));
   root.Add<Image>(kit::IconSprite(Icon::Star));
 }
 
 void BuildCountUp(Node& root) {
-  AddFlight<SpecialEffect>(root);
+  AddFlight<SpecialEffect>(root, kBigCoinSize);
   AddAnimation(root, kChips, kBigCoinSize);
   kit::Label(root, "", kit::Golden(52), {0, -kBigCoinSize * 0.7f}, 320).node().SetName("text");
 }

@@ -40,7 +40,7 @@ Node& Spin(Node& node, float degreesPerSecond) {
 Node& Flip(Node& node, float period) {
   // Never quite edge-on, so that it seems to have a thickness.
   return Repeat(node, period, [](Node& n, float phase) {
-    n.SetLocalScale({0.16f + 0.84f * std::abs(std::cos(kPi * phase)), 1, 1});
+    n.SetLocalScale({0.3f + 0.7f * std::abs(std::cos(kPi * phase)), 1, 1});
   });
 }
 
