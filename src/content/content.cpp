@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/board/board.h"
+#include "content/dialogs/dialogs.h"
 #include "content/effects/effects.h"
 #include "content/scenes/scenes.h"
 #include "engine/scene/scene.h"
@@ -10,7 +11,8 @@ namespace pellora::content {
 void Register() {
   RegisterFlights();
   RegisterBanners();
-  // TODO(wire): once they link, from content/dialogs/dialogs.h: RegisterNotices(); RegisterPrompts();
+  RegisterNotices();
+  RegisterPrompts();
 
   RegisterBoard();
   Scene::Register(kFirstScene, BuildFirstScene);

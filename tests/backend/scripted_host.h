@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "localhost/service.h"
+
+namespace pellora {
+
+/// A host on real HTTP that notes every request. It answers as the local host does, except on the paths it is given
+/// other answers for.
+class ScriptedHost {
+ public:
+  static constexpr char kSigningKey[] = "0123456789abcdef0123456789abcdef";
+
+  struct Seen {
+    std::string path;
+    std::string fields;  ///< The body or the query, as sent.
+    std::string token;
+    std::string contentType;
+
+    /// A field's decoded value.
+    std::string operator[](std::string_view name) const;
+    /// The fields' names, joined by blanks.
+    std::string Names() const;
+  };
+
+  explicit ScriptedHost(std::function<int64_t()> now = {});
+  ~ScriptedHost();
+
+  const std::string& Address() const;
+  localhost::Service& Service();
+
+  /// The path "*" stands for all that have no answer of their own. With a status of 3xx, the body is the location.
+  void Answer(const std::string& path, std::string body, int status = 200);
+  /// Answers with a record-host envelope around the JSON text.
+  void AnswerData(const std::string& path, const std::string& data, int code = 0);
+  void AnswerAsUsual(const std::string& path);
+
+  std::vector<Seen> Requests(const std::string& path) const;
+  int Count(const std::string& path) const { return static_cast<int>(Requests(path).size()); }
+  /// Throws when there was none.
+  Seen Last(const std::string& path) const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> mParts;
+};
+
+}  // namespace pellora
