@@ -21,6 +21,7 @@
 #include "foundation/statistics.h"
 #include "sdk/korvel_analytics.h"
 #include "sdk/third_party_helper.h"
+#include "slots/rlx_machine.h"
 #include "tables/strings_template.h"
 #include "ui/one_dollar_dialog.h"
 
@@ -116,7 +117,7 @@ void GameMain::RefreshGameFromGameLevel() {
   LoadSceneData();
   GameManager::GetInstance().RefreshProperties();
   SetCubeBaffleVisible(false);
-  // TODO(wire): RLXMachine::InitRLXMachine()
+  RLXMachine::Singleton()->InitRLXMachine();
   CheckFruit();
 }
 

@@ -17,6 +17,7 @@
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "sdk/third_party_helper.h"
+#include "slots/hot_mode.h"
 #include "tables/drop_tables.h"
 
 namespace pellora {
@@ -80,25 +81,6 @@ int TapBand(int taps) {
   return 2 + (std::min(taps, kLastBound) - kFirstBound) / kBandWidth;
 }
 
-bool FeverRuns() {
-  // TODO(wire): return HotMode::IsFoverMode()
-  return false;
-}
-
-/// Every tap drops a note until the player has had 40 dollars; from there each 10 more halve the chance, six times.
-std::string DrawFeverKind() {
-  constexpr float kSureDollars = 40;
-  constexpr float kDollarsPerHalving = 10;
-  constexpr int kMaxHalvings = 6;
-
-  if (!PUtils::CanGetDollar()) return "chip3";
-  const float dollars = PUtils::GetDollarInPlayerAndScene();
-  if (dollars < kSureDollars) return "Dollar1";
-  float noteChance = 1;
-  for (int i = 0; i < kMaxHalvings && dollars >= kSureDollars + kDollarsPerHalving * i; ++i) noteChance /= 2;
-  return Random::Value() < 1 - noteChance ? "chip3" : "Dollar1";
-}
-
 /// A fruit of that column, of any level; one that the player holds already when no further kind may be won.
 std::string DrawFruitName(const std::string& column) {
   const bool ownedOnly = PUtils::IsDropMatchCal();
@@ -151,10 +133,11 @@ void GameMain::OnClickMainScene() {
 }
 
 Node* GameMain::GetActiveRandomObject(bool enableAudio) {
-  return GetObjectFromKey(FeverRuns() ? DrawFeverKind() : GetActiveRandomObjectKey(), enableAudio);
+  return GetObjectFromKey(
+      HotMode::Runs() ? (HotMode::DrawFeverNote() ? "Dollar1" : "chip3") : GetActiveRandomObjectKey(), enableAudio);
 }
 
-bool GameMain::IsActiveDropDollar() const { return FeverRuns() && PUtils::CanGetDollar(); }
+bool GameMain::IsActiveDropDollar() const { return HotMode::Runs() && PUtils::CanGetDollar(); }
 
 std::string GameMain::GetActiveRandomObjectKey() {
   GameManager::LoadRateMap(*ActiveRandomTemplate::Tem(GetARandomKeyFromDay()));

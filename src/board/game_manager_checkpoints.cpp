@@ -5,6 +5,7 @@
 #include "foundation/data_core.h"
 #include "foundation/logger.h"
 #include "foundation/putils.h"
+#include "slots/hot_mode.h"
 
 namespace pellora {
 namespace {
@@ -57,7 +58,7 @@ void Grant(const Checkpoint& checkpoint) {
   PUtils::AddWatchVideoRemained(checkpoint.videos);
   PUtils::ResetFreeSkillWall();
   PUtils::ResetFreeSkillShake();
-  // TODO(wire): if (checkpoint.hour == 0) HotMode::Show(), when the fever controller exists
+  if (checkpoint.hour == 0 && HotMode::Singleton()) HotMode::Singleton()->Show();
 }
 
 }  // namespace

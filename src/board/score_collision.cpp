@@ -13,6 +13,8 @@
 #include "foundation/statistics.h"
 #include "sdk/kv_base.h"
 #include "sdk/third_party_helper.h"
+#include "slots/celebrations.h"
+#include "slots/hot_mode.h"
 
 namespace pellora {
 namespace {
@@ -26,14 +28,14 @@ constexpr int kBigWinStep = 100;
 
 void WinSpecial(Node& piece, const std::string& id, SpecialChipType type) {
   if (type == SpecialChipType::Jackpot) {
-    // TODO(wire): JackpotEffect::Play()
+    JackpotEffect::Play();
     ThirdPartyHelper::TrackEvent("got_jackpot");
   } else if (id == "Gift") {
     if (GameMain* game = GameMain::Singleton()) game->DropMatchObjectFromGift(piece);
     ThirdPartyHelper::TrackEvent("got_gift");
   } else {
     const int chips = Random::Range(kMinBigWinSteps, kMaxBigWinSteps) * kBigWinStep;
-    // TODO(wire): BigwinEffect::Play(chips, 0, 5, 0.01f)
+    BigwinEffect::Play(chips, 0, 5, 0.01f);
     ThirdPartyHelper::TrackEvent("got_" + id + "_" + NumberText(chips));
   }
 }
@@ -50,13 +52,13 @@ void GetScoreAndUSD(const Node& piece, const std::string& id) {
   if (const auto* coin = piece.Get<GetScore>()) {
     GameManager::GetInstance().AddGameCoin(coin->GetCanGeetScore(), piece);
     ThirdPartyHelper::TrackEvent("got_" + coin->EventName());
-    // TODO(wire): while fever runs, HotMode::IncChipGot(coin->GetCanGeetScore())
+    if (HotMode::Runs()) HotMode::Singleton()->IncChipGot(coin->GetCanGeetScore());
     PUtils::AddChipGot(coin->GetCanGeetScore());
     statistics.CountChips(id);
   } else if (const auto* note = piece.Get<GetDollars>()) {
     GameManager::GetInstance().AddGameUSD(note->GetValue(), piece);
     ThirdPartyHelper::TrackEvent("got_" + note->EventName());
-    // TODO(wire): while fever runs, HotMode::IncDollarGot(note->GetValue())
+    if (HotMode::Runs()) HotMode::Singleton()->IncDollarGot(note->GetValue());
     statistics.CountDollars(id);
   } else {
     return;
@@ -91,7 +93,7 @@ void ScoreCollision::OnCollisionEnter(Node& other) {
   OnGetItem()(id);
   OnObjectDrop(other);
   ObjPool::Recycle(other);
-  // TODO(wire): HotMode::AddPower(1, true)
+  HotMode::Singleton()->AddPower(1, true);
 }
 
 }  // namespace pellora

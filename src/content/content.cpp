@@ -4,6 +4,7 @@
 #include "content/dialogs/dialogs.h"
 #include "content/effects/effects.h"
 #include "content/scenes/scenes.h"
+#include "content/slots/slots.h"
 #include "engine/scene/scene.h"
 
 namespace pellora::content {
@@ -13,6 +14,8 @@ void Register() {
   RegisterBanners();
   RegisterNotices();
   RegisterPrompts();
+  RegisterSlotDialogs();
+  RegisterCelebrations();
 
   RegisterBoard();
   Scene::Register(kFirstScene, BuildFirstScene);

@@ -9,6 +9,7 @@
 #include "foundation/compatible.h"
 #include "foundation/putils.h"
 #include "sdk/third_party_helper.h"
+#include "slots/hot_mode.h"
 #include "tables/strings_template.h"
 #include "ui/message_dialog.h"
 
@@ -60,7 +61,7 @@ void OnAnswer(const std::string& answer) {
   }
   Compatible::SetPlayerUpgrade();
   if (Compatible::IsGroupB()) {
-    // TODO(wire): HotMode::Show()
+    HotMode::Singleton()->Show();
   }
   game->Startup();
 }

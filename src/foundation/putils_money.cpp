@@ -9,6 +9,7 @@
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "foundation/stored.h"
+#include "ui/rating_dialogs.h"
 
 namespace pellora {
 namespace {
@@ -35,7 +36,7 @@ RunLocal<bool> gAllowAddDollars{true};
 void AskForRatingIfDue() {
   const float balance = PUtils::GetUSDNumber();
   if (Compatible::IsGroupA() && balance >= kRatingFrom && balance < kRatingBelow) {
-    // TODO(wire): RateFiveStarDialog::ShowDialog()
+    RateFiveStarDialog::ShowDialog();
   }
 }
 

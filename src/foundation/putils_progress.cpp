@@ -12,6 +12,7 @@
 #include "foundation/stored.h"
 #include "sdk/kv_utils.h"
 #include "tables/scene_tables.h"
+#include "ui/rating_dialogs.h"
 
 namespace pellora {
 namespace {
@@ -152,7 +153,7 @@ void PUtils::ClearOldSaveDataOnce() {
 void PUtils::ShowRateFiveDialog() {
   SetTimeout(kRatingDelay, [] {
     if (std::ranges::count(kRatingFevers, GetHotModeNum()) > 0) {
-      // TODO(wire): RateFiveStarDialog::ShowDialog()
+      RateFiveStarDialog::ShowDialog();
     }
   });
 }

@@ -19,6 +19,8 @@ class HotMode final : public Component {
   static constexpr std::array<int, 2> POWERS{0, 300};
 
   static HotMode* Singleton();
+  /// Whether the scene has a controller and it is in a fever.
+  static bool Runs() { return Singleton() && Singleton()->IsFoverMode(); }
   /// The template of the next fever piece: notes while the player has little cash, then more and more coins.
   static std::string GetRandomKey();
   /// Whether a piece of a fever is a note rather than a coin.

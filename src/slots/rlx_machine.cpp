@@ -31,8 +31,6 @@ constexpr int kTowerValue = 1;
 
 RunLocal<Ref<RLXMachine>> gSingleton;
 
-bool FeverRuns() { return HotMode::Singleton() && HotMode::Singleton()->IsFoverMode(); }
-
 void ReportMilestone(int spins) {
   if (spins == 1) ThirdPartyHelper::TrackEvent("Slots_active_first_time");
   if (spins % 5 == 0 && spins <= 20) ThirdPartyHelper::TrackEvent(fmt::format("Slots_active_{}", spins));
@@ -77,7 +75,7 @@ void RLXMachine::StartRLX() {
   Common::PlaySoundEffect("Game:getSlot");
   getSlotTip->SetSlotNum(Cache::AddInt(kPending, 1));
   getSlotTip->Play();
-  if (!isSpinning && !FeverRuns()) StartRLXInner();
+  if (!isSpinning && !HotMode::Runs()) StartRLXInner();
 }
 
 void RLXMachine::RestartRLX() {
@@ -152,7 +150,7 @@ void RLXMachine::FinishSpin() {
     ShowOnceMoreSlotsDialog();
   } else {
     getSlotTip->SetSlotNum(pending);
-    if (!FeverRuns()) StartRLXInner();
+    if (!HotMode::Runs()) StartRLXInner();
   }
 
   if (++mGetSlotsNum < kSpinsPerInterstitial || wonTower) return;

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/compatible.h"
 #include "foundation/putils.h"
+#include "slots/hot_mode.h"
 #include "ui/dialog_base.h"
 
 namespace pellora {
@@ -70,7 +71,7 @@ GameState GameState::Read() {
   state.lost = BoardTally::Get().lost;
   state.escaped = BoardTally::Get().escaped;
   state.spins = PUtils::GetSlotNumCache();
-  // TODO(wire): state.fever = HotMode::IsFoverMode()
+  state.fever = HotMode::Runs();
   ReadInterface(state);
   return state;
 }

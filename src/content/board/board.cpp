@@ -67,7 +67,7 @@ void BuildBoard(Node& sceneRoot) {
 
   sceneRoot.AddChild("ObjPool").Add<ObjPool>();
   BuildEdges(sceneRoot.AddChild("Edges"));
-  sceneRoot.AddChild("HotLocation").SetLocalPosition({kCentreX, kBackWall.max.y, kBack});
+  sceneRoot.AddChild("HotLocation").SetLocalPosition({kCentreX, kShelf + 0.06f, kBack});
 }
 
 }  // namespace pellora::content

@@ -5,6 +5,7 @@
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
+#include "content/slots/slots.h"
 #include "sdk/korvel_analytics.h"
 
 namespace pellora::content {
@@ -16,7 +17,8 @@ void BuildCanvas(Node& canvas) {
   auto& main = canvas.Add<GameMain>();
 
   BuildMainScreen(main);
-  // TODO(wire): the fever bar (GameMain::gameHotBar) and the slot tip
+  BuildSlotMachine(main);
+  BuildFever(main);
 
   BuildSlideInTips(main);
   // TODO(wire): the skill buttons and the offerwall button
@@ -51,6 +53,7 @@ void BuildBackend(Node& backend) {
 void BuildGameScene(Node& root) {
   BuildBackend(root.AddChild("Backend"));
   BuildBoard(root);
+  BuildSlotPocket(root);
   BuildCanvas(root.AddChild("Canvas"));
   BuildLoadingPage(root);
 }

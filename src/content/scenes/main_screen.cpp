@@ -49,16 +49,16 @@ void BuildTopBar(GameMain& main) {
 void BuildBottomBar(GameMain& main) {
   Node& canvas = main.node();
   Node& bottom = kit::Edge(canvas, "BottomBar", kit::kBottom);
-  kit::Picture(bottom, "Bar", sprite::Svg("ui/bottom_bar"), {0, 84}, {720, 168});
-  kit::RoundButton(bottom, "OpenMenu", Icon::Menu, kit::kOrange, {-178, layout::kButtonRow - 8}, 88)
+  kit::Picture(bottom, "Bar", sprite::Svg("ui/bottom_bar"), {0, 68}, {720, 136});
+  kit::RoundButton(bottom, "OpenMenu", Icon::Menu, kit::kOrange, {-178, layout::kButtonRow - 16}, 84)
       .OnClick(main, [&main] { main.SetMenuVisible(true); });
-  kit::RoundButton(bottom, "OpenInfo", Icon::Info, kit::kBlue, {178, layout::kButtonRow - 8}, 88)
+  kit::RoundButton(bottom, "OpenInfo", Icon::Info, kit::kBlue, {178, layout::kButtonRow - 16}, 84)
       .OnClick(main, &GameMain::OnClickInfo);
 
-  Text& energy = Counter(canvas, "Energy", Icon::Energy, kit::kBottom, {-66, layout::kButtonRow + 6}, 208);
+  Text& energy = Counter(canvas, "Energy", Icon::Energy, kit::kBottom, {-66, layout::kButtonRow - 6}, 208);
   energy.style = kit::Bold(42);
   main.mTextNum2 = main.mTextRLXPower = energy;
-  main.mTextTime = kit::Label(bottom, "", kit::Bold(22, kit::kLilac), {6, layout::kBannerHeight + 20}, 230);
+  main.mTextTime = kit::Label(bottom, "", kit::Bold(22, kit::kLilac), {6, layout::kBannerHeight + 14}, 230);
 }
 
 }  // namespace
