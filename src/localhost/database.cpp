@@ -12,6 +12,7 @@ namespace pellora::localhost {
 namespace {
 
 constexpr const char* kFileName = "host.sqlite";
+constexpr const char* kDamagedFileName = "host.sqlite.damaged";
 constexpr int kBusyTimeoutMs = 1000;
 
 constexpr const char* kSchema = R"(
@@ -52,14 +53,27 @@ std::string PrivateFile(const std::filesystem::path& folder) {
 int64_t Database::Row::Int(size_t column) const { return ParseNumber<int64_t>(Text(column)).value_or(0); }
 
 Database::Database(const std::filesystem::path& folder) : mHandle(nullptr, sqlite3_close) {
-  const std::string file = folder.empty() ? ":memory:" : PrivateFile(folder);
-  sqlite3* handle = nullptr;
-  const int opened = sqlite3_open(file.c_str(), &handle);
-  mHandle.reset(handle);
-  if (opened != SQLITE_OK || sqlite3_busy_timeout(handle, kBusyTimeoutMs) != SQLITE_OK ||
-      sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    throw std::runtime_error("the local host cannot use " + file + ": " + sqlite3_errmsg(handle));
+  int result = Open(folder);
+  // A damaged file must not keep the game from starting: the game holds the balances, and uploads them again.
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT) {
+    mHandle.reset();
+    std::error_code ignored;  // The second try reports it.
+    std::filesystem::rename(folder / kFileName, folder / kDamagedFileName, ignored);
+    result = Open(folder);
   }
+  if (result != SQLITE_OK) {
+    throw std::runtime_error("the local host cannot use " + (folder / kFileName).string() + ": " +
+                             sqlite3_errstr(result));
+  }
+}
+
+int Database::Open(const std::filesystem::path& folder) {
+  sqlite3* handle = nullptr;
+  const int opened = sqlite3_open(folder.empty() ? ":memory:" : PrivateFile(folder).c_str(), &handle);
+  mHandle.reset(handle);
+  if (opened != SQLITE_OK) return opened;
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  return sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr);
 }
 
 void Database::Check(bool ok) const {

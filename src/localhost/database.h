@@ -27,7 +27,7 @@ class Database {
     int64_t Int(size_t column) const;
   };
 
-  /// An empty folder keeps the data in memory.
+  /// An empty folder keeps the data in memory. A damaged file is set aside.
   explicit Database(const std::filesystem::path& folder);
 
   std::vector<Row> Query(std::string_view sql, Values values = {});
@@ -38,6 +38,8 @@ class Database {
   void RollBack() noexcept;
 
  private:
+  /// Returns SQLite's result code.
+  int Open(const std::filesystem::path& folder);
   void Check(bool ok) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> mHandle;

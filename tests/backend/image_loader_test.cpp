@@ -9,9 +9,9 @@
 namespace pellora {
 namespace {
 
-class ImageLoaderTest : public EngineTest {
+class RemoteImageTest : public EngineTest {
  protected:
-  ImageLoaderTest() { Scene::Create("Loader").Add<ImageLoader>(); }
+  RemoteImageTest() { Scene::Create("Loader").Add<ImageLoader>(); }
 
   /// The width of the picture that arrives; 0 for a failure.
   int Load(const std::string& url) {
@@ -30,7 +30,7 @@ class ImageLoaderTest : public EngineTest {
   const std::string avatar = host.Address() + kPath;
 };
 
-TEST_F(ImageLoaderTest, DownloadsOnceUnlessTheCachedFileIsDamaged) {
+TEST_F(RemoteImageTest, DownloadsOnceUnlessTheCachedFileIsDamaged) {
   EXPECT_EQ(Load(avatar), 128);
   EXPECT_EQ(Load(avatar), 128);
   EXPECT_EQ(host.Count(kPath), 1);
@@ -41,7 +41,7 @@ TEST_F(ImageLoaderTest, DownloadsOnceUnlessTheCachedFileIsDamaged) {
   EXPECT_EQ(host.Count(kPath), 2);
 }
 
-TEST_F(ImageLoaderTest, RefusesAllButModestPicturesFromTheWeb) {
+TEST_F(RemoteImageTest, RefusesAllButModestPicturesFromTheWeb) {
   ASSERT_EQ(Load(avatar), 128);
   constexpr int kTooWide = ImageLoader::kMaxSide + 1;
   host.Answer("/wide", Bitmap{kTooWide, 1, std::vector<uint8_t>(kTooWide * 4)}.EncodePng());
@@ -53,17 +53,21 @@ TEST_F(ImageLoaderTest, RefusesAllButModestPicturesFromTheWeb) {
   }
 }
 
-TEST_F(ImageLoaderTest, AnswersEveryLoadOfABurstButNoneOnceDestroyed) {
-  int arrived = 0;
-  const auto count = [&](Sprite sprite) { arrived += sprite != nullptr; };
+TEST_F(RemoteImageTest, AnswersEveryLoadOfABurstButNoneOnceDestroyed) {
+  settings.workers = Workers::Mode::Free;
+  Relaunch();
+  Scene::Create("Loader").Add<ImageLoader>();
+  int answered = 0, arrived = 0;
+  const auto count = [&](Sprite sprite) { ++answered, arrived += sprite != nullptr; };
   for (int i = 0; i < 9; ++i) ImageLoader::Instance()->LoadSprite(avatar, count);
-  Frames(12);
+  while (answered < 9) Frames(1);
   EXPECT_EQ(arrived, 9);
 
   ImageLoader::Instance()->LoadSprite(avatar, count);
-  ImageLoader::Instance()->node().Destroy();
+  ImageLoader::Instance()->node().DestroyNow();
   Frames(3);
-  EXPECT_EQ(arrived, 9);
+  Relaunch();
+  EXPECT_EQ(answered, 9);
 }
 
 }  // namespace

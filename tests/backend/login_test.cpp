@@ -13,8 +13,8 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-using LoginTest = BackendTest;
-using UpgradeTest = BackendTest;
+using BackendLoginTest = BackendTest;
+using BackendUpgradeTest = BackendTest;
 
 /// An install from before the save upgrade.
 void OldSave() {
@@ -40,7 +40,7 @@ TEST_F(GameTest, AFreshInstallUpgradesLogsInAndKeepsItsAccountOnTheLocalHost) {
   EXPECT_THAT(Log(), Not(HasSubstr(platform::Config::Current().signingKey)));
 }
 
-TEST_F(UpgradeTest, UploadsTheOldSaveOnceAndTakesBackWhatTheHostDecides) {
+TEST_F(BackendUpgradeTest, UploadsTheOldSaveOnceAndTakesBackWhatTheHostDecides) {
   const auto fruit = [](int value, const char* collect) {
     return fmt::format(R"({{"type":3,"value":"{}","store":0,"produce":0,"collect":{},"lost":0,"table":0}})", value,
                        collect);
@@ -64,7 +64,7 @@ TEST_F(UpgradeTest, UploadsTheOldSaveOnceAndTakesBackWhatTheHostDecides) {
   EXPECT_EQ(host.Count(kUpgradePath), 1);
 }
 
-TEST_F(UpgradeTest, AnUnusableAnswerCostsThePlayerNothing) {
+TEST_F(BackendUpgradeTest, AnUnusableAnswerCostsThePlayerNothing) {
   for (const char* answer :
        {"", R"({"code":"x","time":1,"message":"","data":{"cash_100":"B"}})",
         R"({"code":7,"time":1,"message":"","data":{"cash_100":"B"}})",
@@ -82,7 +82,7 @@ TEST_F(UpgradeTest, AnUnusableAnswerCostsThePlayerNothing) {
   }
 }
 
-TEST_F(LoginTest, OfflineTheGameStartsInGroupAAndLogsInWhenTheHostComesBack) {
+TEST_F(BackendLoginTest, OfflineTheGameStartsInGroupAAndLogsInWhenTheHostComesBack) {
   host.Answer("*", "", 503);
   Launch();
   EXPECT_TRUE(Shows(StringsTemplate::Text("@20081")));
@@ -99,7 +99,7 @@ TEST_F(LoginTest, OfflineTheGameStartsInGroupAAndLogsInWhenTheHostComesBack) {
   EXPECT_FALSE(Server2::IsArenaOpen());
 }
 
-TEST_F(LoginTest, SendsItsFieldsInOrderAndUsesTheTokenFromThenOn) {
+TEST_F(BackendLoginTest, SendsItsFieldsInOrderAndUsesTheTokenFromThenOn) {
   ASSERT_TRUE(host.Service().Set("local.country", "BR"));
   Launch([] {
     OldSave();
@@ -128,7 +128,7 @@ TEST_F(LoginTest, SendsItsFieldsInOrderAndUsesTheTokenFromThenOn) {
   EXPECT_EQ(host.Last(kAutoLoginPath).token, Server2::GetAuthToken());
 }
 
-TEST_F(LoginTest, SignsTheRawValues) {
+TEST_F(BackendLoginTest, SignsTheRawValues) {
   // Each digest is sha1sum's, of the text beside it followed by the signing key.
   Launch();
   Server2::SetAuthToken("tok");
@@ -144,7 +144,7 @@ TEST_F(LoginTest, SignsTheRawValues) {
   EXPECT_EQ(Server2::CalcSignature({{"b", "1"}, {"a", ""}}, false), "9824d14215e0c7b881e28fe18af5e768ba86df94");
 }
 
-TEST_F(LoginTest, ARejectedTokenLeadsToAGuestLogin) {
+TEST_F(BackendLoginTest, ARejectedTokenLeadsToAGuestLogin) {
   Launch([] { Server2::SetAuthToken("stale"); });
   EXPECT_FALSE(Server().IsLoggedIn());
   EXPECT_EQ(host.Count(kGuestPath), 0);
@@ -161,7 +161,7 @@ TEST_F(LoginTest, ARejectedTokenLeadsToAGuestLogin) {
   EXPECT_EQ(done, 1);
 }
 
-TEST_F(LoginTest, AnErrorOrAnUnreadableCodeEndsTheLogin) {
+TEST_F(BackendLoginTest, AnErrorOrAnUnreadableCodeEndsTheLogin) {
   for (const char* code : {"500", "\"ok\""}) {
     host.Answer(kGuestPath, fmt::format(R"({{"code":{},"time":1,"message":"","data":{{"authorization":"t"}}}})", code));
     Launch();
@@ -174,7 +174,7 @@ TEST_F(LoginTest, AnErrorOrAnUnreadableCodeEndsTheLogin) {
   }
 }
 
-TEST_F(LoginTest, ABareAnswerClosesEveryGateButTheArenaVideo) {
+TEST_F(BackendLoginTest, ABareAnswerClosesEveryGateButTheArenaVideo) {
   host.AnswerData(kGuestPath, R"({"authorization":"a\r\nb","abtest_tags":[1],"ad_unit":{"value":"v"},"country":null})");
   host.AnswerData(kSyncPath, "{}");
   Launch();
@@ -186,7 +186,7 @@ TEST_F(LoginTest, ABareAnswerClosesEveryGateButTheArenaVideo) {
   EXPECT_EQ(PUtils::GetCountry(), "US");
 }
 
-TEST_F(LoginTest, StatisticsStayDirtyUntilTheirLatestStateIsUploaded) {
+TEST_F(BackendLoginTest, StatisticsStayDirtyUntilTheirLatestStateIsUploaded) {
   Launch();
   Statistics& statistics = Statistics::Instance();
   const auto sync = [&](const Action& meanwhile = [] {}) {
@@ -210,7 +210,7 @@ TEST_F(LoginTest, StatisticsStayDirtyUntilTheirLatestStateIsUploaded) {
   EXPECT_EQ(host.Count(kSyncPath), syncs);
 }
 
-TEST_F(LoginTest, OneTimerSyncsEveryThreeMinutesHoweverOftenItLogsIn) {
+TEST_F(BackendLoginTest, OneTimerSyncsEveryThreeMinutesHoweverOftenItLogsIn) {
   Launch();
   Server().ReLogin();
   Settle();

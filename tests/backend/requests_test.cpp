@@ -19,7 +19,7 @@ constexpr char kConfirmPath[] = "/api/user/tapjoy_completed";
 constexpr char kVersionPath[] = "/api/upgrade/check";
 constexpr char kHistoryPath[] = "/api/cash_apply_list";
 
-class RequestsTest : public BackendTest {
+class BackendRequestsTest : public BackendTest {
  protected:
   void BindFacebook() {
     Server().OnFBLoginSuccess({{"id", "77"}, {"name", "A & B"}, {"picture", "http://x/p"}});
@@ -34,7 +34,7 @@ class RequestsTest : public BackendTest {
   static std::string Text(std::string_view key) { return StringsTemplate::Text(key); }
 };
 
-TEST_F(RequestsTest, ASecondDeviceRestoresTheFirstOnesAccount) {
+TEST_F(BackendRequestsTest, ASecondDeviceRestoresTheFirstOnesAccount) {
   Launch();
   BindFacebook();
   EXPECT_TRUE(Shows(Text("@20082")));
@@ -73,7 +73,7 @@ TEST_F(RequestsTest, ASecondDeviceRestoresTheFirstOnesAccount) {
   Quit();
 }
 
-TEST_F(RequestsTest, ARestoreIsAppliedWholeOrNotAtAll) {
+TEST_F(BackendRequestsTest, ARestoreIsAppliedWholeOrNotAtAll) {
   Launch();
   BindFacebook();
   const Form form{{"facebook_id", "77"}, {"old_udid", field::Udid()}};
@@ -107,7 +107,7 @@ TEST_F(RequestsTest, ARestoreIsAppliedWholeOrNotAtAll) {
   EXPECT_EQ(Server2::GetAuthToken(), "other");
 }
 
-TEST_F(RequestsTest, ConfirmedOfferRewardsAreCreditedWithoutWaitingForTheMessage) {
+TEST_F(BackendRequestsTest, ConfirmedOfferRewardsAreCreditedWithoutWaitingForTheMessage) {
   host.AnswerData(kPendingPath,
                   R"([{"id":1,"type":"chips","value":100000,"worth":0.05},{"id":"2","type":"x","value":"5",
       "worth":"0.25"},{"id":3,"type":"chips","value":900000,"worth":1},{"id":4,"value":"many"},{"id":2,"value":50}])");
@@ -128,7 +128,7 @@ TEST_F(RequestsTest, ConfirmedOfferRewardsAreCreditedWithoutWaitingForTheMessage
   EXPECT_EQ(PUtils::GetStarNumber() / 100'000, 1);
 }
 
-TEST_F(RequestsTest, TheArenaIsAskedAfterTheScoreIsUploadedAndPaysTheNextDay) {
+TEST_F(BackendRequestsTest, TheArenaIsAskedAfterTheScoreIsUploadedAndPaysTheNextDay) {
   Launch();
   const ArenaData& arena = ArenaData::Instance();
   PUtils::AddStarNumber(500'000);
@@ -154,7 +154,7 @@ TEST_F(RequestsTest, TheArenaIsAskedAfterTheScoreIsUploadedAndPaysTheNextDay) {
   EXPECT_THAT(granted, testing::ElementsAre(true, false));
 }
 
-TEST_F(RequestsTest, TheVersionCheckTellsOfErrorsMaintenanceAndUpdates) {
+TEST_F(BackendRequestsTest, TheVersionCheckTellsOfErrorsMaintenanceAndUpdates) {
   Launch();
   EXPECT_EQ(host.Last(kVersionPath).Names(), "bundle_id timestamp udid version signature");
   const auto check = [&](const std::string& data, int code = 0) {
@@ -178,7 +178,7 @@ TEST_F(RequestsTest, TheVersionCheckTellsOfErrorsMaintenanceAndUpdates) {
   EXPECT_FALSE(CanClick("Close"));
 }
 
-TEST_F(RequestsTest, AnAdvertIsBookedAtTheAdminHostsPrice) {
+TEST_F(BackendRequestsTest, AnAdvertIsBookedAtTheAdminHostsPrice) {
   Launch();
   host.Answer("/api/ad_worth", R"({"data":{"worth":"0.012"}})");
   KorvelAnalytics::AdWorth("net", "source", 3, -0.001);
@@ -197,7 +197,7 @@ TEST_F(RequestsTest, AnAdvertIsBookedAtTheAdminHostsPrice) {
   EXPECT_EQ(host.Count("/api/user/report_ad"), reports);
 }
 
-TEST_F(RequestsTest, TheAdminLoginFetchesTheHistoryAndReportsTheGroupOnce) {
+TEST_F(BackendRequestsTest, TheAdminLoginFetchesTheHistoryAndReportsTheGroupOnce) {
   const auto row = [](const char* amount) {
     return fmt::format(R"({{"id":"1","af_id":"a","cash_type":2,"payment_phone":"5","payment_email":"e","in_amount":{},
         "out_amount":20,"created_at":"c","updated_at":"u","status":3}})",
@@ -224,7 +224,7 @@ TEST_F(RequestsTest, TheAdminLoginFetchesTheHistoryAndReportsTheGroupOnce) {
   }
 }
 
-TEST_F(RequestsTest, NoAnswerAtAllDoesHarm) {
+TEST_F(BackendRequestsTest, NoAnswerAtAllDoesHarm) {
   Launch();
   Server().ArenaQueryToday();
   Settle();

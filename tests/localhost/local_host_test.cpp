@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <future>
 
 #include "backend/http_helper.h"
@@ -26,6 +27,13 @@ TEST_F(LocalHostTest, AnswersManyClientsAtOnce) {
   for (auto& answer : answers) EXPECT_THAT(answer.get(), HasSubstr(R"("worth":0.02)"));
   EXPECT_THROW(HttpHelper::Post(host.Address() + "/api/ad_worth", {{"huge", std::string(300'000, 'x')}}),
                std::runtime_error);
+}
+
+TEST_F(LocalHostTest, SetsDamagedDataAside) {
+  std::ofstream(folder.Path() / "host.sqlite") << std::string(5000, 'x');
+  const LocalHost host({.dataFolder = folder.Path(), .signingKey = "key"});
+  EXPECT_THAT(HttpHelper::Post(host.Address() + "/api/cash_apply_list", {}), HasSubstr(R"("status":1)"));
+  EXPECT_EQ(std::filesystem::file_size(folder.Path() / "host.sqlite.damaged"), 5000u);
 }
 
 TEST_F(LocalHostTest, SaysWhyItCannotStart) {
