@@ -14,6 +14,8 @@ void Register() {
   RegisterBanners();
   RegisterNotices();
   RegisterPrompts();
+  RegisterInfoPage();
+  RegisterSpareDialogs();
   RegisterSlotDialogs();
   RegisterCelebrations();
 

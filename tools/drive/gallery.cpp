@@ -23,6 +23,8 @@ void Take(Driver& driver, const Picture& picture, const std::filesystem::path& f
     if (picture.prepare) picture.prepare();
   });
   const bool tableCameUp = driver.WaitForTable();
+  // The answers to the logins switch features on.
+  driver.Wait(0.3);
   if (picture.open) picture.open(driver);
   driver.Wait(picture.wait);
   driver.Shot(folder / (picture.name + ".png"));

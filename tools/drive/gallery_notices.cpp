@@ -23,6 +23,12 @@ void ShowGift(Driver& driver) {
   OneDollarDialog::ShowDialog();
 }
 
+void ShowEndOfInfo(Driver& driver) {
+  InfoDialog::ShowDialog();
+  driver.Wait(0.5);
+  driver.Drag({0.5f, 0.9f}, {0.5f, 0.3f}, 0.5);
+}
+
 const Section kNotices({
     {"dialog-message", [](Driver&) { MessageDialog::ShowDialog(StringsTemplate::Text("@20081")); }},
     {"dialog-no-cash", [](Driver&) { NoCashDialog::ShowDialog(7.4f); }},
@@ -30,6 +36,8 @@ const Section kNotices({
     {"dialog-no-task", [](Driver&) { NoTaskDialog::ShowDialog(); }},
     {"dialog-no-network", [](Driver&) { NonetDialog::ShowDialog(); }},
     {"dialog-no-videos", ShowNoVideos},
+    {"page-info", [](Driver&) { InfoDialog::ShowDialog(); }},
+    {"page-info-prizes", ShowEndOfInfo},
     {"dialog-gift", ShowGift},
     {"dialog-update", [](Driver&) { UpdateDialog::ShowDialog(true, nullptr); }},
     {"dialog-rating", [](Driver&) { RateFiveStarDialog::ShowDialog(); }},

@@ -17,7 +17,7 @@ void ShowFeverSummary(Driver&) {
 const Section kSlots({
     {.name = "slots-spin", .open = [](Driver&) { RLXMachine::Singleton()->StartRLX(); }, .wait = 1.5},
     {.name = "slots-win", .open = [](Driver&) { RLXMachine::Singleton()->StartRLX(); }, .wait = 2.8},
-    {.name = "slots-fever", .open = [](Driver&) { HotMode::Singleton()->AddPower(300, true); }, .wait = 6},
+    {.name = "slots-fever", .open = [](Driver&) { HotMode::Singleton()->AddPower(300, true); }, .wait = 2.2},
     {.name = "slots-big-win", .open = [](Driver&) { BigwinEffect::Play(1200, 0, 5, 0.01f); }, .wait = 4.2},
     {.name = "slots-jackpot", .open = [](Driver&) { JackpotEffect::Play(); }, .wait = 6},
     {.name = "dialog-fever-summary", .open = ShowFeverSummary, .wait = 3.5},

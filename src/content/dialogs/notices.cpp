@@ -42,22 +42,23 @@ Text& ClockField(Node& panel, std::string name, Vec2 position) {
 
 void BuildNoSpinDialog(Node& root) {
   auto& dialog = root.Add<NoSpinDialog>();
-  Node& panel = kit::Panel(root, "@10006", {600, 790});
-  kit::Hero(panel, sprite::Emoji("⏰"), {0, 222}, 150);
-  kit::Paragraph(panel, "@20014", {0, 82}, {500, 96}, kit::Prose(32));
+  Node& panel = kit::Panel(root, "@10006", {600, 660});
+  kit::Hero(panel, sprite::Emoji("⏰"), {0, 160}, 150);
+  kit::Paragraph(panel, "@20014", {0, 22}, {500, 96}, kit::Prose(32));
 
-  dialog.hourLabel = ClockField(panel, "Hours", {-150, -26});
-  dialog.minLabel = ClockField(panel, "Minutes", {0, -26});
-  dialog.secondsLabel = ClockField(panel, "Seconds", {150, -26});
-  for (const float x : {-75.0f, 75.0f}) kit::Label(panel, ":", kit::Golden(58), {x, -22}, 30);
+  dialog.hourLabel = ClockField(panel, "Hours", {-150, -86});
+  dialog.minLabel = ClockField(panel, "Minutes", {0, -86});
+  dialog.secondsLabel = ClockField(panel, "Seconds", {150, -86});
+  for (const float x : {-75.0f, 75.0f}) kit::Label(panel, ":", kit::Golden(58), {x, -82}, 30);
 
   auto& buy =
-      kit::Button(panel, "Buy", Icon::Cash, LabelText(NoSpinDialog::kPrice), kit::kGreen, {84, -164}, {260, 100});
+      kit::Button(panel, "Buy", Icon::Cash, LabelText(NoSpinDialog::kPrice), kit::kGreen, {84, -220}, {260, 100});
   buy.OnClick(dialog, &NoSpinDialog::OnBuy);
-  kit::Picture(panel, Icon::Energy, {-180, -162}, 84);
-  kit::Label(panel, "40", kit::Bold(48), {-96, -162}, 80);
+  kit::Picture(panel, Icon::Energy, {-180, -218}, 84);
+  kit::Label(panel, "40", kit::Bold(48), {-96, -218}, 80);
 
-  auto& offers = kit::Button(panel, "Offers", Icon::Star, "@20043", kit::kOrange, {0, -286}, {430, 100});
+  // It hangs below the panel, which so looks whole without it.
+  auto& offers = kit::Button(panel, "Offers", Icon::Star, "@20043", kit::kOrange, {0, -400}, {430, 100});
   dialog.TapjoyGo_ = offers.OnClick(dialog, &NoSpinDialog::OnTapjoyClicked).node();
   kit::CloseButton(panel).OnClick(dialog, &NoSpinDialog::OnCloseClicked);
 }

@@ -2,10 +2,12 @@
 #include "backend/server2.h"
 #include "board/game_main.h"
 #include "content/board/board.h"
+#include "content/dialogs/dialogs.h"
 #include "content/effects/effects.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
+#include "platform/config.h"
 #include "sdk/korvel_analytics.h"
 
 namespace pellora::content {
@@ -40,6 +42,8 @@ void BuildCanvas(Node& canvas) {
   blocker.SetActive(false);
   main.mEventMask = blocker;
   AddLoadingDialog(canvas);
+  AddVideoAdsPlayer(canvas);
+  if (platform::Config::Current().debugPanel) BuildDebugPanel(canvas);
 }
 
 void BuildBackend(Node& backend) {

@@ -21,6 +21,7 @@ void BuildMainScreen(GameMain& main);
 void BuildSlideInTips(GameMain& main);
 void BuildPopUpTips(GameMain& main);
 void BuildLoadingPage(Node& root);
+void BuildDebugPanel(Node& canvas);
 
 /// The edges that tips slide in from.
 enum class Side { Left = -1, Right = 1 };

@@ -10,12 +10,9 @@ using kit::Icon;
 
 void BuildOnceMoreSlotsDialog(Node& root) {
   auto& dialog = root.Add<OnceMoreSlotsDialog>();
-  Node& panel = kit::Panel(root, "@20033", {600, 680});
-  kit::Hero(panel, sprite::Emoji("🎰"), {0, 132}, 210);
-  kit::Paragraph(panel, "@20034", {0, -78}, {500, 160}, kit::Prose(40));
-  kit::Button(panel, "Watch", Icon::Video, "@10047", kit::kGreen, {0, -232}, {380, 108})
-      .OnClick(dialog, &OnceMoreSlotsDialog::OnClickOk);
-  kit::CloseButton(panel).OnClick(dialog, &DialogBase::OnClickClose);
+  const SpinOffer offer = BuildSpinOffer(root);
+  offer.watch.OnClick(dialog, &OnceMoreSlotsDialog::OnClickOk);
+  offer.close.OnClick(dialog, &DialogBase::OnClickClose);
 }
 
 void BuildFeverSummary(Node& root) {
@@ -35,6 +32,14 @@ void BuildFeverSummary(Node& root) {
 }
 
 }  // namespace
+
+SpinOffer BuildSpinOffer(Node& root) {
+  Node& panel = kit::Panel(root, "@20033", {600, 680});
+  kit::Hero(panel, sprite::Emoji("🎰"), {0, 132}, 210);
+  kit::Paragraph(panel, "@20034", {0, -78}, {500, 160}, kit::Prose(40));
+  return {kit::Button(panel, "Watch", Icon::Video, "@10047", kit::kGreen, {0, -232}, {380, 108}),
+          kit::CloseButton(panel)};
+}
 
 void RegisterSlotDialogs() {
   kit::RegisterDialog("OnceMoreSlotsDialog", BuildOnceMoreSlotsDialog);

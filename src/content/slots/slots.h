@@ -4,8 +4,9 @@
 #include "engine/scene/node.h"
 
 namespace pellora {
+class Button;
 class GameMain;
-}
+}  // namespace pellora
 
 namespace pellora::content {
 
@@ -16,6 +17,13 @@ Sprite ReelSymbol(int value);
 void BuildSlotMachine(GameMain& main);
 void BuildFever(GameMain& main);
 void BuildSlotPocket(Node& sceneRoot);
+
+/// The buttons of a dialog that offers a spin for a video.
+struct SpinOffer {
+  Button& watch;
+  Button& close;
+};
+SpinOffer BuildSpinOffer(Node& root);
 
 /// The once-more offer and the fever summary.
 void RegisterSlotDialogs();
