@@ -64,6 +64,8 @@ constexpr double kFallTime = 1;
 /// Coins that are dropped on the carpet, and strokes that follow, after which the table gives nothing by itself.
 constexpr int kDroppedCoins = 56;
 constexpr int kIdleStrokes = 3;
+/// A piece whose middle is this close to an edge is about to fall.
+constexpr float kBrink = 0.25f;
 /// One coin in this many is of the next value up, as in play.
 constexpr int kRarity = 4;
 
@@ -82,7 +84,10 @@ class Table {
     }
     for (const Prize& prize : level.prizes) Put(prize.id, {kCentreX + prize.place.x, kTop + 1, kFront + prize.place.y});
     // A board always loads with its pusher drawn back.
-    for (int i = 0; i < kIdleStrokes; ++i) RunUntilPusherIsBack();
+    for (int i = 0; i < kIdleStrokes; ++i) {
+      RunUntilPusherIsBack();
+      ClearBrink();
+    }
     Pusher::Singleton()->SetEnabled(false);
     Run(kFallTime);
   }
@@ -136,6 +141,14 @@ class Table {
       for (Node* piece : mPieces.Children()) {
         if (piece->Position().y < kTop) piece->Destroy();
       }
+    }
+  }
+
+  /// Takes away what is about to fall, so that nothing is won or lost before the first tap.
+  void ClearBrink() {
+    for (Node* piece : mPieces.Children()) {
+      const Vec3 at = piece->Position();
+      if (at.z < kFront + kBrink || std::abs(at.x - kCentreX) > kWidth / 2 - kBrink) piece->Destroy();
     }
   }
 

@@ -16,8 +16,10 @@ namespace {
 
 using namespace table;
 
-/// How far from the table the edges still catch a piece: beyond the throw of a long push at fever speed.
+/// How far beside and above the table the edges still catch a piece.
 constexpr float kReach = 20;
+/// Where the winning edge turns upwards, just behind the camera, to catch what a long push throws at fever speed.
+constexpr float kCatchFront = kFront - 5;
 /// Too thick to fall through within a step.
 constexpr float kEdgeThickness = 4;
 /// The losing edges end a little behind the front, so that a piece won at a corner cannot brush them.
@@ -28,16 +30,18 @@ bool Contains(const Box& box, Vec3 point) {
 }
 
 bool IsInPlay(Vec3 point) {
-  const Box reach{{kLeft - kReach, kWinningLevel - kEdgeThickness, kFront - kReach}, {kRight + kReach, kReach, kBack}};
+  const Box reach{{kLeft - kReach, kWinningLevel - kEdgeThickness, kCatchFront - kEdgeThickness},
+                  {kRight + kReach, kReach, kBack}};
   const float pusherFace = kPusherRest.z - kPusherSize.z / 2 + kPusherStroke;
   const Box alwaysPusher{{kLeft, kTop, pusherFace}, {kRight, kShelf, kBack}};
   return Contains(reach, point) && !Contains(kBed, point) && !Contains(alwaysPusher, point);
 }
 
 void BuildEdges(Node& edges) {
-  const Box winning{{kLeft - kReach, kWinningLevel - kEdgeThickness, kFront - kReach},
+  const Box winning{{kLeft - kReach, kWinningLevel - kEdgeThickness, kCatchFront - kEdgeThickness},
                     {kRight + kReach, kWinningLevel, kBack}};
   AddSolid(edges, "WinningEdge", winning).Add<ScoreCollision>();
+  AddSolid(edges, "WinningEdge", {winning.min, {winning.max.x, kReach, kCatchFront}}).Add<ScoreCollision>();
   for (int side : {-1, 1}) {
     const Box losing = BesideBed(side, kReach, kWinningLevel, kLosingLevel, kLosingFront, kBack);
     AddSolid(edges, "LosingEdge", losing).Add<GroundCollision>();

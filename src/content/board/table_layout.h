@@ -32,8 +32,8 @@ constexpr float kTop = -8;
 constexpr float kFront = -87.4f;
 /// The face of the back wall.
 constexpr float kBack = -77.6f;
-/// Where the side rails end; from here to the front, pieces can fall off the sides.
-constexpr float kRailEnd = -85.5f;
+/// Where the side rails end; from here to the front, pieces can fall off the sides. This sets the share that is lost.
+constexpr float kRailEnd = -84.9f;
 
 /// The slab under the pieces.
 inline const Box kBed{{kLeft, kTop - 2, kFront}, {kRight, kTop, kBack + 2}};

@@ -93,7 +93,7 @@ void RegisterTowers() {
                 Twins(Column(3, 0.48f, 13, 60), 1.2f), Steps(kCoin, 6, 1, 3)});
   RegisterKind("dollarTower", kNote, BuildNote,
                {Column(5, 1.1f, 12, 36), Column(4, 0.87f, 16, 12), Steps(kNote, 3, 3, 4),
-                Twins(Column(2, 0.31f, 16, 90), 1.1f), Steps(kNote, 4, 1, 5)});
+                Twins(Column(2, 0.31f, 16, 90), 1.1f), Steps(kNote, 4, 2, 4)});
 }
 
 }  // namespace pellora::content
