@@ -25,15 +25,17 @@ Node& Section(Node& list, std::string name, float top, float height) {
 Text& Rule(Node& board, std::string text, float top, float height) {
   Text& rule = kit::Paragraph(board, std::move(text), {0, top - height / 2}, {kWidth - 100, height}, kit::Prose(27));
   rule.horizontal = rule.vertical = Text::Align::Start;
-  rule.lineSpacing = 1.25f;
+  rule.lineSpacing = 1.36f;
   return rule;
 }
 
 void BuildRules(Node& board, InfoDialog& page) {
   board.Add<GroupInfos>().Info_Time_Rec_Label_ = Rule(board, "", 218, 40);
-  Rule(board, "@10039", 180, 316);
-  page.ForGroupA_.emplace_back(Rule(board, "@10040", -140, 76).node());
-  page.ForGroupB_.emplace_back(Rule(board, "@10041", -140, 76).node());
+  const auto restWith = [&board](std::string_view lastRule) {
+    return &Rule(board, StringsTemplate::Text("@10039") + "\n" + StringsTemplate::Text(lastRule), 181, 404).node();
+  };
+  page.ForGroupA_.emplace_back(restWith("@10040"));
+  page.ForGroupB_.emplace_back(restWith("@10041"));
 }
 
 std::string PrizeText(RLXMachine::Prize prize) {

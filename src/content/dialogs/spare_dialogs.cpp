@@ -23,7 +23,7 @@ Button& BuildLevelEnd(Node& root, std::string title, std::string_view emoji, std
 
 void BuildFailedDialog(Node& root) {
   auto& dialog = root.Add<FailedDialog>();
-  BuildLevelEnd(root, "@10013", "🔄", "@10051").OnClick(dialog, &FailedDialog::OnClickRecove);
+  BuildLevelEnd(root, "@10013", "💪", "@10051").OnClick(dialog, &FailedDialog::OnClickRecove);
 }
 
 void BuildSuccessDialog(Node& root) {

@@ -1,0 +1,139 @@
+#include "board/board_tally.h"
+#include "board/game_manager.h"
+#include "engine/core/random.h"
+#include "foundation/statistics.h"
+#include "slots/celebrations.h"
+#include "slots/slots_test.h"
+
+namespace pellora {
+namespace {
+
+using FeverMode = SlotsTest;
+using Celebrations = SlotsTest;
+
+TEST_F(FeverMode, ItFillsAt300LastsAMinuteAndHoldsTheSpinsBackUntilItsSummary) {
+  LaunchQuiet();
+  Fever().AddPower(500, false);
+  EXPECT_EQ(Fever().Power(), 299);
+  EXPECT_FALSE(State().fever);
+  Fever().AddPower(1, true);
+  ASSERT_TRUE(State().fever);
+  EXPECT_GE(BoardTally::Pieces(), 40);
+
+  Machine().StartRLX();
+  // Midnight does this, and must not let wins prolong the fever.
+  Fever().Show();
+  Fever().AddPower(1, true);
+  Wait(58.9);
+  EXPECT_TRUE(State().fever);
+  EXPECT_EQ(State().spins, 0);
+  EXPECT_GT(Fever().GetDollarGot(), 0);
+
+  Wait(1.2);
+  EXPECT_FALSE(State().fever);
+  EXPECT_EQ(State().spins, 1);
+  EXPECT_TRUE(SlotCollision::Singleton()->node().ActiveSelf());
+  EXPECT_TRUE(IsOpen("UpgradeAwardDialog2"));
+  EXPECT_FALSE(CanClick("Close"));
+  Wait(3);
+  EXPECT_TRUE(CanClick("Close"));
+}
+
+TEST_F(FeverMode, GroupAAndTheEleventhOfADayGetNone) {
+  Set("local.group", "A");
+  LaunchQuiet();
+  Fever().AddPower(300, true);
+  EXPECT_FALSE(State().fever);
+  EXPECT_FALSE(Scene::Find("HotBar"));
+
+  const TempFolder other;
+  Quit();
+  settings.dataFolder = other.Path();
+  Set("local.group", "B");
+  LaunchQuiet([] {
+    for (int i = 0; i < 10; ++i) PUtils::IncHotModeNumDay();
+  });
+  Fever().AddPower(300, true);
+  EXPECT_FALSE(State().fever);
+  Quit();
+}
+
+TEST_F(FeverMode, ItsNotesGrowSmallerAndRarerAsThePlayerGrowsRicher) {
+  struct Case {
+    float dollars;
+    const char* note;
+    double share;
+  };
+  LaunchQuiet();
+  for (const Case& c : {Case{9, "Dollar4", 1},
+                        {10, "Dollar3", 1},
+                        {29, "Dollar2", 1},
+                        {39, "Dollar1", 1},
+                        {40, "Dollar1", 0.5},
+                        {59, "Dollar1", 0.25},
+                        {120, "Dollar1", 1.0 / 64},
+                        {200, "chip03", 1}}) {
+    GameManager::DecDollarInScene(GameManager::DollarInScene());
+    GameManager::IncDollarInScene(c.dollars);
+    double share = 0;
+    for (int i = 0; i < 8000; ++i) share += HotMode::GetRandomKey() == c.note ? 1.0 / 8000 : 0;
+    EXPECT_NEAR(share, c.share, 0.002 + c.share * (1 - c.share) * 0.2) << c.dollars;
+  }
+}
+
+TEST_F(FeverMode, ItsVideoPaysTheWinningsAgain) {
+  LaunchQuiet();
+  Wait(4);
+  const GameState before = State();
+  Fever().IncChipGot(1250);
+  Fever().IncDollarGot(1.5f);
+  Fever().OnUpgradeAwardCallBack();
+  Wait(2);
+  EXPECT_EQ(State().chips, before.chips + 1250);
+  EXPECT_NEAR(State().dollars, before.dollars + 1.5, 1e-4);
+  EXPECT_EQ(Statistics::Instance().FeverChips(), 1250);
+}
+
+TEST_F(FeverMode, NothingEscapesAFullTableInAFeverWithThreeHundredCoinsFalling) {
+  Launch();
+  GameMain::Singleton()->DropRandomChipIntoScene(300);
+  Fever().AddPower(300, true);
+  Wait(62);
+  EXPECT_EQ(State().escaped, 0);
+  EXPECT_GT(State().won, 200);
+}
+
+TEST_F(Celebrations, ABigWinBlocksTheInputCreditsOnceAndGivesTheInputBack) {
+  LaunchQuiet();
+  Wait(4);
+  const int chips = State().chips;
+  BigwinEffect::Play(1400, 0, 5, 0.01f);
+  BigwinEffect::Play(600, 0, 5, 0.01f);
+  JackpotEffect::Play();
+  Wait(6.4);
+  EXPECT_THAT(State().texts, testing::Contains("1400"));
+  EXPECT_FALSE(CanClick("TapArea"));
+  EXPECT_FALSE(JackpotEffect::Playing());
+
+  Wait(0.3);
+  EXPECT_TRUE(CanClick("TapArea"));
+  EXPECT_EQ(State().chips, chips);
+  Wait(3);
+  EXPECT_EQ(State().chips, chips + 1400);
+}
+
+TEST_F(Celebrations, AJackpotRaisesATowerCreditsNothingAndGivesTheInputBack) {
+  LaunchQuiet();
+  Wait(4);
+  const int chips = State().chips;
+  JackpotEffect::Play();
+  Wait(12.5);
+  EXPECT_FALSE(CanClick("TapArea"));
+  Wait(0.7);
+  EXPECT_TRUE(CanClick("TapArea"));
+  EXPECT_THAT(Log(), testing::HasSubstr("Load Tower: "));
+  EXPECT_EQ(State().chips, chips);
+}
+
+}  // namespace
+}  // namespace pellora
