@@ -17,16 +17,7 @@ std::multimap<std::string, Picture>& Registered() {
 
 void Take(Driver& driver, const Picture& picture, const std::filesystem::path& folder) {
   if (Pictures().count(picture.name) > 1) throw std::runtime_error("two pictures have this name");
-  for (const std::string& setting : picture.settings) driver.settings.Assign(setting);
-  driver.Launch([&picture] {
-    SkipTutorial();
-    if (picture.prepare) picture.prepare();
-  });
-  const bool tableCameUp = driver.WaitForTable();
-  // The answers to the logins switch features on.
-  driver.Wait(0.3);
-  if (picture.open) picture.open(driver);
-  driver.Wait(picture.wait);
+  const bool tableCameUp = Stage(driver, picture);
   driver.Shot(folder / (picture.name + ".png"));
   if (!tableCameUp) throw std::runtime_error("the table did not come up");
   if (Application::Faults() > 0) throw std::runtime_error("a callback of the game threw");
@@ -38,6 +29,20 @@ const std::multimap<std::string, Picture>& Pictures() { return Registered(); }
 
 Section::Section(std::vector<Picture> pictures) {
   for (const Picture& picture : pictures) Registered().emplace(picture.name, picture);
+}
+
+bool Stage(Driver& driver, const Picture& picture) {
+  for (const std::string& setting : picture.settings) driver.settings.Assign(setting);
+  driver.Launch([&picture] {
+    SkipTutorial();
+    if (picture.prepare) picture.prepare();
+  });
+  const bool tableCameUp = driver.WaitForTable();
+  // The answers to the logins switch features on.
+  driver.Wait(0.3);
+  if (picture.open) picture.open(driver);
+  driver.Wait(picture.wait);
+  return tableCameUp;
 }
 
 void Write(Driver& driver, const std::filesystem::path& folder, std::string_view only) {

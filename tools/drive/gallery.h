@@ -32,6 +32,9 @@ struct Section {
 /// Those of all sections, by name.
 const std::multimap<std::string, Picture>& Pictures();
 
+/// Launches the game and brings it to the moment of the picture. False when the table did not come up.
+bool Stage(Driver& driver, const Picture& picture);
+
 /// Writes the pictures whose names contain `only`. One that fails is logged, and the rest are still taken before
 /// this throws.
 void Write(Driver& driver, const std::filesystem::path& folder, std::string_view only);
