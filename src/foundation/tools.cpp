@@ -76,8 +76,9 @@ Collection DeserializeCollection(std::string_view bytes) {
 
 std::string Tools::CompressGZip(std::string_view bytes) {
   z_stream stream{};
-  if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, kGzipWindowBits, kDeflateMemoryLevel,
-                   Z_DEFAULT_STRATEGY) != Z_OK) {
+  // The fastest level, since the board is saved in the middle of play.
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, kGzipWindowBits, kDeflateMemoryLevel, Z_DEFAULT_STRATEGY) !=
+      Z_OK) {
     throw std::bad_alloc();
   }
   auto packed = Pump(stream, deflate, Z_FINISH, bytes, std::string::npos);

@@ -5,13 +5,18 @@
 
 namespace pellora {
 
+void UIEffect_DoMoveX::NoteOrigin() {
+  if (!std::exchange(mHasOrigin, true)) originX = node().LocalPosition().x;
+}
+
 void UIEffect_DoMoveX::Start() {
-  originX = node().LocalPosition().x;
+  NoteOrigin();
   OnStart();
 }
 
 void UIEffect_DoMoveX::Play() {
   if (std::exchange(played, true)) return;
+  NoteOrigin();
   tween::LocalMoveX(node(), originX + offsetX, time).Unscaled().OnComplete(*this, [this] {
     if (autoReverse) PUtils::SetTimeout(showTime, Guarded([this] { PlayReverse(); }));
   });

@@ -24,6 +24,10 @@ class UIEffect_DoMoveX : public Component {
 
  private:
   void Start() final;
+  /// Once. A wall that outlasted the last run plays its tips before they have started.
+  void NoteOrigin();
+
+  bool mHasOrigin = false;
 };
 
 /// A tip that is in while pieces wait to drop, and shows how many.

@@ -1,0 +1,55 @@
+#include "board/pusher.h"
+
+#include "content/board/bodies.h"
+#include "support/engine_test.h"
+
+namespace pellora {
+namespace {
+
+class PusherTest : public EngineTest {
+ protected:
+  PusherTest() {
+    Templates::Register("Machine", content::AddMachineBody);
+    Instantiate("Machine");
+  }
+
+  static float Z() { return Pusher::Singleton()->node().Position().z; }
+
+  /// Runs until the block has got to that z, and answers the seconds it took.
+  double SecondsTo(float z) {
+    int frames = 0;
+    for (; std::abs(Z() - z) > 2e-5f && frames < 1000; ++frames) Frames(1);
+    return frames * kFrameSeconds;
+  }
+};
+
+TEST_F(PusherTest, StrokesBetweenItsEndsAndTakesANewRateAtTheNextTurn) {
+  EXPECT_FLOAT_EQ(Z(), -71);
+  Wait(1);
+  Pusher::Singleton()->SetSpeedRate(4);
+  EXPECT_NEAR(SecondsTo(-73.3f), 1.356, 0.04);
+  EXPECT_NEAR(SecondsTo(-71), 0.589, 0.04);
+}
+
+TEST_F(PusherTest, MakesOneLongPushAfterTheNextReturn) {
+  std::vector<std::pair<double, float>> calls;
+  const Action note = [&] { calls.emplace_back(Time::Now(), Z()); };
+  const Action never = [] { ADD_FAILURE() << "a refused push called back"; };
+  EXPECT_TRUE(Pusher::Singleton()->ChangeMaxLength(note, note, note, never));
+  EXPECT_FALSE(Pusher::Singleton()->ChangeMaxLength(never, never, never, never));
+  Wait(9);
+
+  // Two half-strokes; a pause and the way out; the way back at twice the speed.
+  const std::pair<double, float> expected[] = {{4.71, -71}, {7.63, -78.2f}, {8.84, -71}};
+  ASSERT_EQ(calls.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(calls[i].first, expected[i].first, 0.07);
+    EXPECT_NEAR(calls[i].second, expected[i].second, 1e-4);
+  }
+  EXPECT_LT(SecondsTo(-73.3f), 2.4);
+  EXPECT_TRUE(Pusher::Singleton()->ChangeMaxLength({}, {}, {}));
+  Wait(9);
+}
+
+}  // namespace
+}  // namespace pellora
