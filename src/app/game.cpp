@@ -1,10 +1,10 @@
 #include "app/game.h"
 
-#include <fstream>
-
 #include "content/content.h"
+#include "content/hub/hub.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
+#include "foundation/main_thread.h"
 #include "localhost/signing_key.h"
 
 namespace pellora {
@@ -39,11 +39,12 @@ platform::Config Game::Connect(const Settings& settings, const CalendarClock& cl
     options.dataFolder = mFolder.Path() / "host";
     options.signingKey = config.signingKey;
     options.now = [&clock] { return static_cast<int64_t>(clock.UnixNow()); };
-    options.onTextMessage = [inbox = options.dataFolder / "text_messages.txt"](auto phone, auto code) {
-      std::ofstream(inbox, std::ios::app) << phone << ' ' << code << '\n';
+    options.onTextMessage = [](const std::string& phone, const std::string& code) {
+      MainThread::PostTask([phone, code] { content::ShowTextMessage(phone, code); });
     };
     mHost = std::make_unique<localhost::LocalHost>(std::move(options));
     config.recordHost = mHost->Address();
+    config.hostIsLocal = true;
   }
   if (config.recordHost.empty()) config.recordHost = config.adminHost;
   if (config.adminHost.empty()) config.adminHost = config.recordHost;

@@ -55,13 +55,18 @@ class GServer {
  public:
   static GServer& GetInstance();
 
-  /// Index 0 is paid in chips, index 1 in dollars. Empty before `InitCashoutFiles`.
+  // The indexes of the offer that is paid in chips and of the one that is paid in dollars.
+  static constexpr int kChipOffer = 0, kDollarOffer = 1;
+
+  /// Empty before `InitCashoutFiles`.
   const std::vector<CashOutFile>& CashOutFiles() const { return mCashOutFiles; }
   const std::vector<CashLog>& CashLogs() const { return mCashLogs; }
 
   /// Builds the offers for the player's country and config group.
   void InitCashoutFiles();
   void RequestCashoutLogs();
+  /// Takes the answer to that request; any but a successful one leaves the history as it was.
+  void LoadCashLogs(const std::string& answer);
   /// Reports the config group, once per install.
   static void SubmitGroup(const std::string& group);
 
@@ -69,8 +74,6 @@ class GServer {
   static void Post(std::string_view path, Form form, AnswerHandler handler = {}, Action errorHandler = {});
 
  private:
-  void LoadCashLogs(const std::string& answer);
-
   std::vector<CashOutFile> mCashOutFiles;
   std::vector<CashLog> mCashLogs;
 };

@@ -5,6 +5,7 @@
 #include "board/game_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
+#include "features/shop_config.h"
 #include "foundation/cache.h"
 #include "foundation/const.h"
 #include "foundation/g.h"
@@ -83,7 +84,7 @@ void ApplicationScene::Initialize() {
     GameMain::DeleteSavedFile();
   }
   SeedLifetimeTotals();
-  // TODO(wire): ShopConfig::Load()
+  ShopConfig::Load();
   LocalLanguage::SetLanguage(platform::Config::Current().language);
 }
 

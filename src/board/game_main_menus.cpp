@@ -1,10 +1,12 @@
 #include "board/game_main.h"
 #include "engine/scene/tween.h"
+#include "features/task_dialog.h"
 #include "foundation/common.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "sdk/third_party_helper.h"
 #include "ui/notices.h"
+#include "ui/question_dialog.h"
 
 namespace pellora {
 namespace {
@@ -78,12 +80,12 @@ void GameMain::OnClickMenuBack() {
 
 void GameMain::OnClickCoinCashButton() {
   ThirdPartyHelper::TrackEvent("btn_coin_cash_clicked");
-  // TODO(wire): TaskDialog::ShowDialog()
+  TaskDialog::ShowDialog();
 }
 
 void GameMain::OnClickCollButton() {
   ThirdPartyHelper::TrackEvent("btn_D1000_clicked");
-  // TODO(wire): TaskDialog::ShowDialog()
+  TaskDialog::ShowDialog();
   PUtils::SetTaskClicked();
   mTaskRed->SetActive(false);
 }
@@ -128,9 +130,7 @@ void GameMain::OnClickSelectScene() {
   ThirdPartyHelper::TrackEvent("scene_play_" + NumberText(index));
 }
 
-void GameMain::OnClickedQuesting() {
-  // TODO(wire): QuestionDialog::ShowDialog()
-}
+void GameMain::OnClickedQuesting() { QuestionDialog::ShowDialog(); }
 
 bool GameMain::ShowTip(Node& tip) {
   if (tip.ActiveSelf()) return false;

@@ -3,6 +3,7 @@
 #include "content/board/board.h"
 #include "content/dialogs/dialogs.h"
 #include "content/effects/effects.h"
+#include "content/hub/hub.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
 #include "engine/scene/scene.h"
@@ -16,6 +17,10 @@ void Register() {
   RegisterPrompts();
   RegisterInfoPage();
   RegisterSpareDialogs();
+  RegisterHelp();
+  RegisterHub();
+  RegisterFruitGrid();
+  RegisterCashout();
   RegisterSlotDialogs();
   RegisterCelebrations();
 

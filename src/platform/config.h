@@ -15,6 +15,8 @@ struct Config {
   std::string webHost = "https://pellora.example";
   std::string supportMail = "support@pellora.example";
   std::string signingKey;
+  /// The hosts are the game's own stand-in, which pays nothing out.
+  bool hostIsLocal = false;
   /// "en", "de" or "pt": what the device reports as its language.
   std::string language = "en";
   bool debugPanel = false;

@@ -357,9 +357,9 @@ constexpr Translations kTexts[] = {
     {"@20093", "Phone number", "Handynummer", "Número do celular"},  // Field hint
     {"@20094", "Code", "Code", "Código"},  // Field hint
     // Cash-out accepted
-    {"@20095", "We have your request. You can follow it under Transactions in Help.",
-     "Dein Antrag ist eingegangen. Den Stand siehst du in der Hilfe unter Auszahlungen.",
-     "Recebemos seu pedido. Acompanhe em Transações, na Ajuda."},
+    {"@20095", "We have your request. From your next visit, you can follow it under Transactions in Help.",
+     "Dein Antrag ist eingegangen. Den Stand siehst du ab dem nächsten Start in der Hilfe unter Auszahlungen.",
+     "Recebemos seu pedido. Na próxima visita, acompanhe em Transações, na Ajuda."},
     // Empty cash-out history
     {"@20096", "No transactions yet.", "Noch keine Auszahlungen.", "Nenhuma transação ainda."},
     // Facebook login

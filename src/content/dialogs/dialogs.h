@@ -8,6 +8,7 @@ class VideoPromptDialog;
 namespace pellora::content {
 
 // Each registers the templates of one file of this folder.
+void RegisterHelp();
 void RegisterNotices();
 void RegisterPrompts();
 void RegisterInfoPage();

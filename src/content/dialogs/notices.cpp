@@ -19,6 +19,8 @@ void BuildMessageDialog(Node& root) {
   // Some messages come from a host.
   dialog.msgLabel->markup = false;
   kit::Button(panel, "Ok", "@10046", kit::kGreen, {0, -144}).OnClick(dialog, &MessageDialog::OnClickOk);
+  dialog.closeGo = kit::CloseButton(panel).OnClick(dialog, &DialogBase::OnClickClose).node();
+  dialog.closeGo->SetActive(false);
 }
 
 void BuildShortage(ShortageDialog& dialog, std::string title, std::string_view emoji, Icon icon) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
-#include <cctype>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -11,19 +10,10 @@
 #include "engine/engine.h"
 #include "platform/config.h"
 #include "platform/desktop/desktop_java.h"
+#include "platform/percent_encoding.h"
 
 namespace pellora::platform::desktop {
 namespace {
-
-/// Escapes every byte but ASCII letters, digits and those in `kept`.
-std::string PercentEncoded(std::string_view text, std::string_view kept) {
-  std::string encoded;
-  for (const unsigned char byte : text) {
-    const bool plain = byte < 0x80 && (std::isalnum(byte) || kept.find(static_cast<char>(byte)) != kept.npos);
-    encoded += plain ? std::string(1, static_cast<char>(byte)) : fmt::format("%{:02X}", byte);
-  }
-  return encoded;
-}
 
 std::string SystemDescription() {
   utsname system{};
@@ -91,9 +81,8 @@ bool DesktopBrowser::OpenURL(const std::string& url) {
 }
 
 bool DesktopBrowser::ComposeMail(const std::string& receiver, const std::string& subject, const std::string& body) {
-  constexpr std::string_view kUnreserved = "-._~";
-  return Open(fmt::format("mailto:{}?subject={}&body={}", PercentEncoded(receiver, "-._~@+"),
-                          PercentEncoded(subject, kUnreserved), PercentEncoded(body, kUnreserved)));
+  return Open(fmt::format("mailto:{}?subject={}&body={}", PercentEncoded(receiver, "-._~@+"), PercentEncoded(subject),
+                          PercentEncoded(body)));
 }
 
 bool DesktopBrowser::Open(const std::string& address) {

@@ -1,0 +1,35 @@
+#include "content/hub/hub.h"
+#include "content/kit/kit.h"
+
+namespace pellora::content {
+namespace {
+
+constexpr char kName[] = "TextMessage";
+/// Above the game's own canvases.
+constexpr int kOrder = 50;
+constexpr float kSlideSeconds = 0.35f, kStaySeconds = 30;
+
+}  // namespace
+
+void ShowTextMessage(const std::string& phone, const std::string& code) {
+  if (Node* older = Scene::Find(kName)) older->DestroyNow();
+  Node& root = Scene::Create(kName);
+  auto& canvas = root.Add<Canvas>();
+  canvas.order = kOrder;
+  const Action dismiss = root.Guarded([&root] { root.Destroy(); });
+  canvas.After(kStaySeconds, dismiss);
+
+  const Vec2 size(680, 132);
+  Node& note = kit::Hotspot(kit::Edge(root, "Top", kit::kTop), "Note", {0, size.y}, size).OnClick(root, dismiss).node();
+  kit::Picture(note, "Paper", kit::RoundedSprite(), {0, 0}, size, Color::Hex(0xf6f3ff));
+  kit::Emoji(note, "💬", {-276, 0}, 80);
+  const auto line = [&note](std::string text, float textSize, Color color, float y) {
+    const TextStyle style{.size = textSize, .color = color, .face = Typeface::Body};
+    kit::Label(note, std::move(text), style, {52, y}, 536).horizontal = Text::Align::Start;
+  };
+  line("Placeholder text message to " + phone, 23, Color::Hex(0x6b6488), 30);
+  line("Your Pellora code is " + code, 36, kit::kInk, -18);
+  tween::LocalMoveY(note, -size.y / 2 - 16, kSlideSeconds).With(Ease::OutBack);
+}
+
+}  // namespace pellora::content
