@@ -32,7 +32,7 @@ void BuildHelp(Node& root) {
   Node& board = kit::Frame(page, "Topics", {0, -46}, {660, 684});
   Row(board, "Info", "📖", "@10035", kit::kGreen, 236).OnClick(help, &QuestionDialog::OnInfoClicked);
   Row(board, "Transactions", "🧾", "@20028", kit::kOrange, 118).OnClick(help, &QuestionDialog::OnTransactionsClicked);
-  Row(board, "Contact", "💌", "@20025", kit::kPink, 0).OnClick(help, &QuestionDialog::OnContractUsClicked);
+  Row(board, "Contact", "📧", "@20025", kit::kPink, 0).OnClick(help, &QuestionDialog::OnContractUsClicked);
   Row(board, "Terms", "📜", "@20021", kit::kBlue, -118).OnClick(help, &QuestionDialog::OnTermClicked);
   Row(board, "Privacy", "🔒", "@20022", kit::kBlue, -236).OnClick(help, &QuestionDialog::OnPrivacyPoliceClicked);
 

@@ -17,7 +17,7 @@ constexpr Color kWarning = Color::Hex(0xffb4a8);
 void BuildEmailStep(Node& root) {
   auto& dialog = root.Add<CashoutEmailDialog>();
   Node& panel = kit::Panel(root, "@20020", {640, 760}, kit::kBlue);
-  kit::Hero(panel, sprite::Emoji("💌"), {0, 216}, 140);
+  kit::Hero(panel, sprite::Emoji("📧"), {0, 216}, 140);
   kit::Paragraph(panel, "@20089", {0, 86}, {520, 90}, kit::Prose(32));
   dialog.email1 = kit::Field(panel, "Email", "@20090", {0, -22}, {540, 88}, kMaxEmail);
   dialog.email2 = kit::Field(panel, "EmailAgain", "@20091", {0, -130}, {540, 88}, kMaxEmail);
@@ -58,9 +58,9 @@ void BuildSuccess(Node& root) {
 
 void BuildHistory(Node& root) {
   auto& dialog = root.Add<FBRedeemDialog>();
-  Node& panel = kit::Panel(root, "@20028", {680, 820}, kit::kBlue);
-  Node& well = kit::Well(panel, "History", {0, -20}, {612, 692});
-  dialog.goContent = kit::ScrollList(well, {0, 0}, {612, 680}, 0);
+  Node& panel = kit::Panel(root, "@20028", {660, 820}, kit::kBlue);
+  Node& well = kit::Well(panel, "History", {0, -20}, {600, 692});
+  dialog.goContent = kit::ScrollList(well, {0, 0}, {600, 680}, 0);
   dialog.goEmpty = kit::Box(well, "Empty");
   kit::Hero(*dialog.goEmpty, sprite::Emoji("📭"), {0, 60}, 180);
   kit::Label(*dialog.goEmpty, "@20096", kit::Prose(34), {0, -110}, 540);
@@ -72,11 +72,11 @@ void BuildHistoryRow(Node& row, Payout payout) {
       {"@20058", kit::kGold}, {"@20059", kit::kMint}, {"@20060", kWarning}};
 
   auto& item = row.Add<FBRedeemItem>();
-  row.SetSize({580, 148});
+  row.SetSize({572, 148});
   row.SetAnchor(kit::kTop);
   row.SetPivot(kit::kTop);
   Node& card = kit::Card(row, "Card", {0, 0}, row.Size());
-  const PayoutLabels labels = PayoutCard(card, payout, {-204, 16}, 0.68f);
+  const PayoutLabels labels = PayoutCard(card, payout, {-200, 16}, 0.68f);
   item.cash = labels.amount;
   labels.currency.text = PUtils::GetCurrencyName();
 
@@ -85,7 +85,7 @@ void BuildHistoryRow(Node& row, Payout payout) {
   item.email->horizontal = item.time->horizontal = Text::Align::Start;
   // An address too long to shrink into its line is cut off at the card's edge.
   card.Add<Mask>();
-  Node& badge = kit::Well(card, "Status", {190, -26}, {160, 56});
+  Node& badge = kit::Well(card, "Status", {186, -26}, {160, 56});
   for (const auto& [text, color] : kStatuses) {
     item.status.emplace_back(kit::Label(badge, text, kit::Bold(26, color), {0, 0}, 138));
   }

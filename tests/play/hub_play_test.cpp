@@ -1,0 +1,341 @@
+#include <regex>
+
+#include "backend/backend_test.h"
+#include "board/ms_base_object.h"
+#include "board/pieces.h"
+#include "content/looks/looks.h"
+#include "engine/gfx/mesh.h"
+#include "engine/storage/prefs.h"
+#include "features/collection_data.h"
+#include "features/task_dialog.h"
+#include "foundation/putils.h"
+#include "platform/desktop/desktop_device.h"
+
+namespace pellora {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr char kApplyPath[] = "/api/cash_apply";
+constexpr char kReportPath[] = "/api/user/cash_apply";
+constexpr char kEmail[] = "zoë+prize&more@example.com";
+
+/// A player who finds the way by taps, on either kind of host.
+template <class Base>
+class Player : public Base {
+ protected:
+  void LaunchWith(int chips, float dollars = 0) {
+    this->Launch();
+    this->Wait(1);
+    PUtils::SetStarNumber(chips);
+    PUtils::SetUSDNumber(dollars);
+  }
+
+  /// Gives each press the time to open or close what it does.
+  void Press(std::initializer_list<std::string_view> controls) {
+    for (const std::string_view control : controls) {
+      this->Click(control);
+      this->Wait(0.5);
+    }
+  }
+
+  void Fill(std::string_view field, std::string text) {
+    this->Click(field);
+    this->Type(std::move(text));
+  }
+
+  void Swipe(float direction) {
+    this->Drag({0.5f - 0.2f * direction, 0.5f}, {0.5f + 0.2f * direction, 0.5f}, 0.2);
+    this->Wait(0.5);
+  }
+
+  /// From the table to the phone step, with a code asked for.
+  void AskForCode(const std::string& offer, std::string phone = "555 0100") {
+    Press({"TopBar/Redeem", offer + "/Redeem"});
+    Fill("Email", kEmail);
+    Fill("EmailAgain", kEmail);
+    Press({"Ok"});
+    Fill("Phone", std::move(phone));
+    Press({"Send"});
+  }
+
+  static std::vector<std::string> Texts() { return Base::State().texts; }
+
+  static std::vector<std::string> Dialogs() {
+    std::vector<std::string> names = Base::State().dialogs;
+    for (std::string& name : names) name.erase(0, name.rfind('/') + 1);
+    return names;
+  }
+
+  static const std::vector<std::string>& OpenedAddresses() {
+    return platform::desktop::StandIn<platform::desktop::DesktopBrowser>(&platform::Services::browser).opened;
+  }
+};
+
+class HubPlay : public Player<GameTest> {
+ protected:
+  static constexpr float kLeftwards = -1;
+
+  /// Reads the text message and puts it away.
+  std::string ReceivedCode() {
+    for (const std::string& text : Texts()) {
+      if (std::smatch code; std::regex_search(text, code, std::regex(R"(code is (\d+))"))) {
+        Press({"TextMessage/Top/Note"});
+        return code[1];
+      }
+    }
+    throw std::runtime_error("no text message is on the screen");
+  }
+
+  void Apply(const std::string& offer) {
+    AskForCode(offer);
+    Fill("Code", ReceivedCode());
+    Press({"Verify"});
+  }
+
+  /// How many coins on the table are casino chips, and how many are not.
+  static std::pair<int, int> CoinLooks() {
+    std::pair<int, int> counts;
+    for (const GetScore* coin : Scene::Find("LevelOption")->GetInChildren<GetScore>()) {
+      if (!coin->IsRunning() || coin->mBig) continue;
+      const Material bought = looks::CoinMaterial(MSBaseObject::Of(coin->node()).itemid, true);
+      ++(coin->node().GetInChildren<MeshRenderer>().at(0)->material.picture == bought.picture ? counts.first
+                                                                                              : counts.second);
+    }
+    return counts;
+  }
+};
+
+using CashoutRequests = Player<BackendTest>;
+
+TEST_F(HubPlay, TheCoinSkinIsBoughtOnceAndDressesTheCoinsFromThenOn) {
+  LaunchWith(25'000);
+  Press({"TopBar/Redeem"});
+  EXPECT_THAT(Texts(), Contains(HasSubstr("no real money")));
+  Swipe(kLeftwards);
+  Press({"CoinPage/Item1/Buy", "Close"});
+  EXPECT_FALSE(ShopConfig::IsItemBougth(1));
+
+  Click("CoinPage/Item1/Buy");
+  Wait(0.5);
+  const int before = State().chips;
+  Click("Ok");
+  EXPECT_EQ(State().chips, before - 10'000);
+  Wait(0.5);
+  EXPECT_THAT(Texts(), Contains("SELECTED"));
+  EXPECT_FALSE(CanClick("CoinPage/Item1/Buy"));
+  EXPECT_EQ(Prefs::GetString("SHOP_BUY"), R"({"1":1})");
+  Press({"Back"});
+  Tap({0.5f, 0.45f});
+  Wait(0.5);
+  EXPECT_GT(CoinLooks().first, 0);
+
+  Relaunch();
+  EXPECT_THAT(CoinLooks(), testing::Pair(testing::Gt(0), 0));
+  Press({"TopBar/Redeem", "Next", "CoinPage/Item1/Select"});
+  EXPECT_THAT(Texts(), Not(Contains("SELECTED")));
+  EXPECT_EQ(PUtils::GetCoinShopItemSelected(), -1);
+  Press({"CoinPage/Item1/Select"});
+  EXPECT_EQ(PUtils::GetCoinShopItemSelected(), 1);
+}
+
+TEST_F(HubPlay, TheShopSaysWhyItDoesNotSell) {
+  LaunchWith(500'000, 30);
+  Press({"TopBar/Redeem", "Next", "Next"});
+  EXPECT_THAT(Texts(), IsSupersetOf({"1M", "25", "50"}));
+  for (const auto& [button, reason] : {std::pair("ScenePage/Item1/Buy", "No enough tokens!"),
+                                       {"ScenePage/Item7/BuyWithCash", "No enough dollar!"},
+                                       {"ScenePage/Item4/BuyWithCash", "Feature is not available yet, please wait."}}) {
+    Press({button});
+    EXPECT_THAT(Texts(), Contains(reason));
+    Press({"Ok"});
+  }
+  EXPECT_NEAR(State().dollars, 30, 0.9);
+}
+
+TEST_F(HubPlay, APurchaseIsCheckedAgainWhenItIsConfirmed) {
+  LaunchWith(15'000);
+  Press({"TopBar/Redeem", "Next", "CoinPage/Item1/Buy"});
+  PUtils::SetStarNumber(5'000);
+  Press({"Ok"});
+  EXPECT_THAT(Texts(), Contains("No enough tokens!"));
+  EXPECT_FALSE(ShopConfig::IsItemBougth(1));
+
+  PUtils::SetStarNumber(15'000);
+  Press({"Ok", "CoinPage/Item1/Buy"});
+  ShopConfig::SetItemBougth(1);
+  Press({"Ok"});
+  EXPECT_THAT(Texts(), Contains("Already bougth."));
+  EXPECT_GE(State().chips, 15'000);
+}
+
+TEST_F(HubPlay, BothCashoutsAreChargedOnceAndListedAfterTheNextLogin) {
+  LaunchWith(2'200'000, 150);
+  PUtils::SetAllowAddChips(false);
+  PUtils::SetAllowAddDollars(false);
+  Apply("GiftCard");
+  EXPECT_THAT(Dialogs(), ElementsAre("CashOutSuccessfullyDialog"));
+  EXPECT_FALSE(PUtils::IsCashLimitActive());
+  Press({"Ok"});
+  Apply("PayPal");
+  EXPECT_TRUE(PUtils::IsCashLimitActive());
+  Press({"Ok"});
+  EXPECT_EQ(State().chips, 1'200'000);
+  EXPECT_EQ(State().dollars, 50);
+
+  Relaunch();
+  Wait(1);
+  Press({"Help", "Transactions"});
+  const std::vector<std::string> texts = Texts();
+  EXPECT_THAT(texts, IsSupersetOf({"PayPal", "100", "Gift Card", "2"}));
+  EXPECT_EQ(std::ranges::count(texts, kEmail), 2);
+  EXPECT_EQ(std::ranges::count(texts, "Pending"), 2);
+  EXPECT_THAT(texts, AllOf(Not(Contains("Paid")), Not(Contains("No transactions yet."))));
+}
+
+TEST_F(HubPlay, ARefusedOrLostApplicationFailsAndCostsNothing) {
+  LaunchWith(1'000'000, 100);
+  PUtils::SetAllowAddChips(false);
+  PUtils::SetAllowAddDollars(false);
+  for (const char* failure : {"local.refuse", "local.lose"}) {
+    ASSERT_TRUE(game().Host()->Set(failure, kApplyPath));
+    for (const char* offer : {"GiftCard", "PayPal"}) {
+      SCOPED_TRACE(std::string(failure) + " " + offer);
+      Apply(offer);
+      EXPECT_THAT(Dialogs(), ElementsAre("MessageDialog"));
+      EXPECT_THAT(Texts(), Contains("Submit request failed!"));
+      Press({"Ok"});
+    }
+    ASSERT_TRUE(game().Host()->Set(failure, ""));
+  }
+  EXPECT_EQ(State().chips, 1'000'000);
+  EXPECT_EQ(State().dollars, 100);
+}
+
+TEST_F(HubPlay, AnOfferNeedsItsPriceAndTwoEqualAddresses) {
+  Set("local.group", "A");
+  LaunchWith(999'999, 18.5f);
+  PUtils::SetAllowAddChips(false);
+  PUtils::SetAllowAddDollars(false);
+  Press({"TopBar/Redeem"});
+  EXPECT_THAT(Texts(), IsSupersetOf({"1000000 Tokens = 1 Gift Card", "20 Coins = $20", "18.50", "/ 20.00"}));
+  Press({"PayPal/Redeem"});
+  EXPECT_THAT(Texts(), Contains("1.50"));
+  Press({"Ok", "GiftCard/Redeem"});
+  EXPECT_THAT(Dialogs(), ElementsAre("taskDialog", "NoCoinDialog"));
+
+  PUtils::SetStarNumber(1'000'000);
+  Press({"Ok", "GiftCard/Redeem"});
+  Fill("Email", "sam@example.com");
+  Press({"Ok"});
+  EXPECT_THAT(Texts(), Contains("Please input your email"));
+  Press({"Ok"});
+  Fill("EmailAgain", "Sam@example.com");
+  Press({"Ok"});
+  EXPECT_THAT(Texts(), Contains("Email not match"));
+  EXPECT_THAT(Dialogs(), ElementsAre("Cashout_email", "MessageDialog"));
+}
+
+TEST_F(HubPlay, AnOrganicPlayerStartsInTheShopAndRedeemsOnTheWeb) {
+  Set("local.organic", "true");
+  LaunchWith(1'000'000, 1.5f);
+  PUtils::SetAllowAddChips(false);
+  PUtils::SetAllowAddDollars(false);
+  PUtils::SetCountry("U&S #1");
+  Press({"TopBar/Redeem"});
+  EXPECT_TRUE(CanClick("CoinPage/Item1/Buy"));
+  Press({"Tip", "ShopTip", "Next", "Next", "GiftCard/Redeem"});
+  EXPECT_THAT(OpenedAddresses(),
+              ElementsAre(EndsWith("/store/cash.html?dollar=1.5&coin=1000000&country=U%26S%20%231")));
+  EXPECT_THAT(Dialogs(), ElementsAre("taskDialog"));
+
+  Press({"Back", "Help"});
+  EXPECT_FALSE(CanClick("Login"));
+}
+
+TEST_F(HubPlay, TheFruitGridFollowsTheCollection) {
+  LaunchWith(0);
+  for (int i = 0; i < 4; ++i) CollectionData::Singleton().AddItem("2_3");
+  Press({"TopBar/Redeem", "FruitTask/Details"});
+  const auto look = [](const char* fruit) {
+    return Scene::Find("ChallengDialog")->Descendant(fruit)->Get<Image>()->mode;
+  };
+  EXPECT_THAT(Texts(), AllOf(Contains("x4"), Not(Contains("x0"))));
+  EXPECT_EQ(look("2_3"), CanvasQuad::Mode::Normal);
+  EXPECT_EQ(look("9_4"), CanvasQuad::Mode::Silhouette);
+
+  CollectionData::Singleton().AddItem("9_4");
+  CollectionData::Singleton().AddItem("no fruit");
+  EXPECT_EQ(look("9_4"), CanvasQuad::Mode::Normal);
+
+  Press({"Back", "FruitTask/Redeem"});
+  EXPECT_THAT(Dialogs(), ElementsAre("taskDialog", "NoTaskDialog"));
+}
+
+TEST_F(HubPlay, HelpComesBackAfterTheInfoPageAndLeadsOutOfTheGame) {
+  LaunchWith(0);
+  Press({"Help", "Topics/Info"});
+  EXPECT_THAT(Dialogs(), ElementsAre("Info"));
+  Press({"Back"});
+  EXPECT_THAT(Dialogs(), ElementsAre("Question"));
+  EXPECT_TRUE(CanClick("Login"));
+
+  Press({"Contact", "Terms", "Help", "Privacy"});
+  EXPECT_THAT(Dialogs(), IsEmpty());
+  EXPECT_THAT(OpenedAddresses(), ElementsAre(HasSubstr("ID%3A%20" + Server2::GetUserId() + "%0AVersion%3A%201.9.4"),
+                                             EndsWith("/pellora/tos.html"), EndsWith("/privacy_policy.html")));
+}
+
+TEST_F(CashoutRequests, SendComesBackAfterTheCountdownOrARefusal) {
+  LaunchWith(1'000'000);
+  AskForCode("GiftCard");
+  EXPECT_EQ(host.Last("/api/send_verify").Names(), "bundle_id phone timestamp country_code");
+  EXPECT_TRUE(Shows("30"));
+  Wait(30);
+  EXPECT_FALSE(CanClick("Send"));
+  Wait(1.5);
+
+  host.Answer("/api/send_verify", R"({"status": 0})");
+  Press({"Send"});
+  EXPECT_TRUE(Shows("could not send a code"));
+  host.AnswerAsUsual("/api/send_verify");
+  Press({"Send"});
+  EXPECT_FALSE(Shows("could not send a code"));
+}
+
+TEST_F(CashoutRequests, OnlyAnAcceptedApplicationIsReportedToTheRecordHost) {
+  LaunchWith(1'000'000);
+  for (const char* answer : {"<html>", R"({"status": 0})", R"({"status": 1})"}) {
+    EXPECT_EQ(host.Count(kReportPath), 0);
+    EXPECT_GE(State().chips, 1'000'000);
+    host.Answer(kApplyPath, answer);
+    AskForCode("GiftCard");
+    Press({"Verify"});
+    if (!Dialogs().empty()) Press({"Ok"});
+  }
+  EXPECT_EQ(host.Last(kApplyPath).Names(),
+            "payment_phone bundle_id verify_code country_code af_id idfa cash_type user_id payment_email apply_token "
+            "timestamp");
+  EXPECT_EQ(host.Count(kReportPath), 1);
+  EXPECT_EQ(host.Last(kReportPath)["type"], "chips");
+  EXPECT_EQ(host.Last(kReportPath)["value"], "1000000");
+}
+
+TEST(ShopFileTest, SkipsItemsWhoseNumbersDoNotParse) {
+  ShopFile file;
+  file.Load(R"({"1": [{"id": "1", "type": 1, "name": "Gold", "cost": "2.5", "coin_type": 1, "isbuy": 1},
+                      {"id": 2, "type": 1, "name": "Bad", "cost": 1, "coin_type": 0, "isbuy": "yes"}, 7],
+                "2": [{"id": 7, "type": 2, "name": "Beach", "cost": 9, "coin_type": 0}]})");
+  EXPECT_THAT(file.CoinShop, ElementsAre(testing::FieldsAre(1, 1, "Gold", 2.5f, 1, 1)));
+  EXPECT_THAT(file.SceneShop, ElementsAre(testing::FieldsAre(7, 2, "Beach", 9, 0, 0)));
+}
+
+}  // namespace
+}  // namespace pellora
