@@ -10,4 +10,5 @@ foreach(font LeagueSpartan-ExtraBold.otf LeagueSpartan-SemiBold.otf DejaVuSans-B
   find_file(${found} ${font} REQUIRED
     PATHS /usr/share/fonts PATH_SUFFIXES opentype/league-spartan truetype/dejavu truetype/noto)
   file(CREATE_LINK ${${found}} ${PELLORA_ASSETS}/fonts/${font} SYMBOLIC)
+  list(APPEND PELLORA_FONT_FILES ${${found}})
 endforeach()

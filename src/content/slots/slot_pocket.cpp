@@ -10,7 +10,7 @@ namespace pellora::content {
 namespace {
 
 /// The middle of the track, at the height of the rim, and how far it reaches to either side.
-const Vec3 kTrack{table::kCentreX, table::kTop - 0.95f, table::kFront - 0.38f};
+const Vec3 kTrack{table::kCentreX, table::kTop - 0.72f, table::kFront - 0.5f};
 constexpr float kReach = 2.1f;
 constexpr float kRadius = 0.42f;
 
