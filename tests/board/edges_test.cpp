@@ -93,5 +93,23 @@ TEST_F(EdgesTest, ThePoolHandsBackWhatItHasRoomFor) {
   EXPECT_TRUE(note->ActiveInHierarchy());
 }
 
+TEST_F(EdgesTest, ACoinTakesItsOwnMaterialOfTheSelectedSkinOrElseTheCommonOne) {
+  OpenEmptyTable();
+  const Material own{.color = Color::Hex(0x123456)};
+  Resources<Material>::Register("Materials/Materials/P2/sample", [own] { return std::make_shared<Material>(own); });
+  Node& coin = Scene::Create("Coin");
+  coin.Add<MSBaseObject>().itemid = "sample";
+  const Material& worn = coin.Add<MeshRenderer>(nullptr, Material{}).material;
+  coin.Add<GetScore>();
+
+  const Color common = Resources<Material>::Load(GetScore::kPlainSkin)->color;
+  for (const auto& [selected, color] : {std::pair(0, own.color), std::pair(-1, common)}) {
+    PUtils::SetCoinShopItemSelected(selected);
+    coin.SetActive(false);
+    coin.SetActive(true);
+    EXPECT_EQ(worn.color, color);
+  }
+}
+
 }  // namespace
 }  // namespace pellora
