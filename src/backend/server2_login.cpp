@@ -3,6 +3,7 @@
 #include "backend/gserver.h"
 #include "backend/requests.h"
 #include "backend/server2.h"
+#include "features/arena_dialogs.h"
 #include "foundation/compatible.h"
 #include "foundation/event_center.h"
 #include "foundation/logger.h"
@@ -89,7 +90,7 @@ void Server2::OnLoginSuccess(const Response& response, Action action) {
   }
   if (!std::exchange(AdsInited_, true)) InitAds(response);
   if (response.GetDataFieldInt("one_day_first", 0) == 1 && IsArenaOpen()) {
-    // TODO(wire): ArenaYesterdayDialog::ShowDialog()
+    ArenaYesterdayDialog::ShowDialog();
   }
   ArenaQuerySelf();
 }

@@ -3,6 +3,8 @@
 #include "content/board/board.h"
 #include "content/dialogs/dialogs.h"
 #include "content/effects/effects.h"
+#include "content/features/arena.h"
+#include "content/features/piggy_bank.h"
 #include "content/hub/hub.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
@@ -23,6 +25,8 @@ void Register() {
   RegisterCashout();
   RegisterSlotDialogs();
   RegisterCelebrations();
+  RegisterPiggyBank();
+  RegisterArena();
 
   RegisterBoard();
   Scene::Register(kFirstScene, BuildFirstScene);

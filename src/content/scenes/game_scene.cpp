@@ -4,6 +4,8 @@
 #include "content/board/board.h"
 #include "content/dialogs/dialogs.h"
 #include "content/effects/effects.h"
+#include "content/features/arena.h"
+#include "content/features/piggy_bank.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
@@ -25,7 +27,9 @@ void BuildCanvas(Node& canvas) {
   BuildSlideInTips(main);
   // TODO(wire): the skill buttons and the offerwall button
 
-  // TODO(wire): the piggy bank, the arena button and the marquee
+  AddMarquee(canvas);
+  AddPiggyBankButton(canvas);
+  AddArenaButton(canvas);
 
   kit::Layer(canvas, "Effects");
   kit::Box(canvas, "EnergyEffect", {0, -140});

@@ -7,7 +7,7 @@ namespace pellora::content::layout {
 
 // From the middle of the top edge.
 constexpr float kCounterRow = -50;
-constexpr float kMarqueeRow = -104;
+constexpr float kMarqueeRow = -109;
 inline const Vec2 kPiggyBank{-296, -186};
 inline const Vec2 kArena{-296, -314};
 inline const Vec2 kRedeem{296, -186};
