@@ -6,6 +6,7 @@
 #include "content/features/arena.h"
 #include "content/features/piggy_bank.h"
 #include "content/hub/hub.h"
+#include "content/looks/looks.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
 #include "engine/scene/scene.h"
@@ -29,6 +30,7 @@ void Register() {
   RegisterArena();
 
   RegisterBoard();
+  looks::RegisterStages();
   Scene::Register(kFirstScene, BuildFirstScene);
   Scene::Register("GameScene", BuildGameScene);
 }

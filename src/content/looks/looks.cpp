@@ -1,70 +1,80 @@
 #include "content/looks/looks.h"
 
+#include <fmt/format.h>
+
+#include <map>
+
 #include "content/board/table_layout.h"
-#include "engine/core/run_local.h"
+#include "content/looks/cabinet.h"
+#include "content/looks/machine_pictures.h"
+#include "content/looks/piece_sprites.h"
+#include "engine/core/resources.h"
 
 namespace pellora::looks {
 namespace {
 
 namespace table = content::table;
 
-/// An upright prism of unit height around a regular polygon of unit width.
-Mesh Prism(int sides) {
-  auto mesh = std::make_shared<MeshData>();
-  const auto triangle = [&](Vec3 a, Vec3 b, Vec3 c) {
-    for (Vec3 corner : {a, b, c}) {
-      mesh->indices.push_back(mesh->vertices.size());
-      mesh->vertices.push_back({corner, glm::normalize(glm::cross(b - a, c - a)), {}});
-    }
-  };
-  const auto corner = [&](int i) {
-    const float angle = (2 * i + 1) * kPi / sides;
-    return Vec3(std::sin(angle), 0, std::cos(angle)) / (2 * std::cos(kPi / sides));
-  };
-  const Vec3 up{0, 0.5f, 0};
-  for (int i = 0; i < sides; ++i) {
-    const Vec3 a = corner(i), b = corner(i + 1);
-    triangle(up, a + up, b + up);
-    triangle(-up, b - up, a - up);
-    triangle(a + up, a - up, b - up);
-    triangle(a + up, b - up, b + up);
+/// A disc with a raised rim. Hundreds are drawn at once, so the underside makes do with the painted one.
+Mesh Disc(const table::PieceSize& shape) {
+  const float radius = shape.Radius(), top = shape.Thickness() / 2;
+  const float field = top - 0.06f * radius;
+  const std::vector<Vec2> profile{{0, -top},           {radius, -top},          {radius, field},
+                                  {0.9f * radius, top}, {0.8f * radius, field}, {0, field}};
+  const int sides = &shape == &table::kCoin ? 20 : 28;
+  return MeshBuilder().Lathe(profile, {.mapping = MeshPart::Mapping::FromAbove}, sides).Build();
+}
+
+/// A wad of three notes, not quite squared up.
+Mesh Wad(const table::PieceSize& shape) {
+  const Vec3 note = shape.size * Vec3(1, 0.3f, 1);
+  MeshBuilder wad;
+  for (const float layer : {-1.0f, 0.0f, 1.0f}) {
+    wad.Box(note, {.at = {0, layer * (shape.size.y - note.y) / 2, 0},
+                   .turn = {0, layer == 0 ? 4 : layer - 1, 0},
+                   .footColor = Color::Hex(0xc0c8b8),
+                   .mapping = MeshPart::Mapping::FromAbove});
   }
+  return wad.Build();
+}
+
+/// Pieces of one size share their mesh, and so their draw call.
+Mesh MeshOf(const table::PieceSize& shape) {
+  static RunLocal<std::map<const table::PieceSize*, Mesh>> sMeshes;
+  Mesh& mesh = (*sMeshes)[&shape];
+  if (!mesh) mesh = shape.round ? Disc(shape) : Wad(shape);
   return mesh;
 }
 
-void AddSolid(Node& parent, bool round, Vec3 centre, Vec3 size, const Material& material) {
-  static RunLocal<Mesh> disc(Prism(24)), box(Prism(4));
-  Node& solid = parent.AddChild("Solid");
-  solid.SetLocalPosition(centre);
-  solid.SetLocalScale(size);
-  solid.Add<MeshRenderer>(round ? *disc : *box, material);
-}
-
-void AddBox(Node& parent, const table::Box& box, uint32_t color) {
-  AddSolid(parent, false, box.Centre(), box.Size(), {.color = Color::Hex(color)});
+Material MaterialOf(std::string_view id) {
+  const table::PieceSize& shape = table::SizeOf(id);
+  if (&shape == &table::kCoin) return CoinMaterial(id, false);
+  if (&shape == &table::kNote) return {.picture = PieceTexture(id), .gloss = 0.15f, .glow = 0.25f};
+  if (&shape == &table::kFruit) return {.picture = PieceTexture(id), .gloss = 0.6f, .glow = 0.3f};
+  return {.picture = PieceTexture(id), .metallic = 0.6f, .gloss = 0.85f, .glow = 0.3f, .emboss = 0.4f};
 }
 
 }  // namespace
 
-Material CoinMaterial(std::string_view, bool bought) {
-  return {.color = Color::Hex(bought ? 0xe04050 : 0xffc830), .metallic = 0.6f, .gloss = 0.7f};
+Material CoinMaterial(std::string_view id, bool bought) {
+  if (bought) return {.picture = PieceTexture(id, CoinSkin::LasVegas), .gloss = 0.55f, .glow = 0.1f};
+  return {.picture = PieceTexture(id), .metallic = 0.8f, .gloss = 0.8f, .glow = 0.12f, .emboss = 0.4f};
 }
 
-void DressPiece(Node& piece, std::string_view id) {
-  const table::PieceSize& shape = table::SizeOf(id);
-  const Material other{.color = Color::Hex(shape.round ? 0x50a0ff : 0x50c060)};
-  AddSolid(piece, shape.round, Vec3(0), shape.size, id.starts_with("chip") ? CoinMaterial(id, false) : other);
+void DressPiece(Node& piece, std::string_view id) { piece.Add<MeshRenderer>(MeshOf(table::SizeOf(id)), MaterialOf(id)); }
+
+void DressMachine(Node& root, Node& pusher, Node& leftWall, Node& rightWall, int sceneIndex) {
+  const Theme theme = ThemeOf(sceneIndex);
+  AddCabinet(root, theme);
+  AddPusher(pusher, theme);
+  AddSkillWall(leftWall, -1, theme);
+  AddSkillWall(rightWall, 1, theme);
 }
 
-void DressMachine(Node& root, Node& pusher, Node& leftWall, Node& rightWall, int) {
-  Node& light = root.AddChild("Light");
-  light.SetLocalPosition(table::kBed.Centre());
-  light.Add<Lighting>();
-  AddBox(root, table::kBed, 0x8a2858);
-  for (const table::Box& box : {table::kBackWall, table::Rail(-1), table::Rail(1)}) AddBox(root, box, 0xf080b0);
-  AddSolid(pusher, false, Vec3(0), table::kPusherSize, {.color = Color::Hex(0xd8d0e8)});
-  for (Node* wall : {&leftWall, &rightWall}) {
-    AddSolid(*wall, false, Vec3(0), table::Wall(1).Size(), {.color = Color::Hex(0x70e0ff)});
+void RegisterStages() {
+  for (int machine = 1; machine <= kMachineCount; ++machine) {
+    Resources<SpriteData>::Register(fmt::format("Sprites/Background/stage{:02}", machine),
+                                    [machine] { return StageSprite(ThemeOf(machine)); });
   }
 }
 

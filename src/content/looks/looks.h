@@ -18,4 +18,7 @@ Material CoinMaterial(std::string_view id, bool bought);
 /// unscaled objects in the middle of their parts, which move with them.
 void DressMachine(Node& root, Node& pusher, Node& leftWall, Node& rightWall, int sceneIndex);
 
+/// Registers the carousel's pictures, "Sprites/Background/stage01" to "stage12".
+void RegisterStages();
+
 }  // namespace pellora::looks

@@ -45,8 +45,8 @@ class Painter {
   Bitmap& Target() { return mTarget; }
 
   /// A file below assets/art, without its ending, as in "ui/panel". Shapes, strokes and gradients are drawn; text,
-  /// filters, masks, clip paths and <use> are not. A radial gradient is always a circle: squash its shape with a
-  /// transform for an oval one.
+  /// filters, masks and clip paths are not. A <use href="#id"/> is placed by its transform, not by x and y. A radial
+  /// gradient is always a circle: squash its shape with a transform for an oval one.
   void Svg(std::string_view art, std::optional<Rect> area = {}, const Substitutions& swaps = {});
   /// The same from SVG elements written in the painter's own units.
   void Shapes(std::string_view elements);

@@ -60,6 +60,35 @@ void SpellGradientsInPercent(std::string& document) {
   }
 }
 
+/// The element of that id, whole. It is a group or has no children.
+std::string_view ElementOf(std::string_view document, std::string_view id) {
+  const size_t named = document.find(fmt::format(R"( id="{}")", id));
+  if (named == kNowhere) throw std::runtime_error(fmt::format("an SVG document uses the unknown element {}", id));
+  const size_t start = document.rfind('<', named);
+  int depth = 0;
+  for (size_t at = start; at != kNowhere; at = document.find('<', at + 1)) {
+    const size_t end = at + RestOfTag(document, at).size();
+    if (document[end] == '>' && document[at + 1] != '!') depth += document[at + 1] == '/' ? -1 : 1;
+    if (depth == 0) return document.substr(start, document.find('>', end) + 1 - start);
+  }
+  throw std::runtime_error("not an SVG document");
+}
+
+/// The rasteriser knows no <use>, so each becomes a group with the same attributes around a copy of its element.
+std::string SpellUses(std::string_view part, std::string_view document, int depth = 0) {
+  constexpr std::string_view kUse = "<use";
+  constexpr int kDeepest = 8;
+  if (depth > kDeepest) throw std::runtime_error("an SVG element uses itself");
+  std::string spelt;
+  for (size_t at = part.find(kUse); at != kNowhere; at = part.find(kUse)) {
+    const std::string_view attributes = RestOfTag(part, at + kUse.size());
+    const std::string_view element = ElementOf(document, Attribute(attributes, "href").substr(1));
+    spelt += fmt::format("{}<g{}>{}</g>", part.substr(0, at), attributes, SpellUses(element, document, depth + 1));
+    part.remove_prefix(part.find('>', at) + 1);
+  }
+  return spelt.append(part);
+}
+
 }  // namespace
 
 std::string Load(std::string_view art, const Substitutions& swaps) {
@@ -96,6 +125,7 @@ Bitmap Rasterise(std::string document, glm::ivec2 pixels) {
          fmt::format(R"( width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none")", pixels.x, pixels.y,
                      box.min.x, box.min.y, box.Size().x, box.Size().y));
   SpellGradientsInPercent(document);
+  document = SpellUses(document, document);
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   std::optional<Bitmap> bitmap = TakeSurface(IMG_LoadSVG_RW(stream));
   SDL_RWclose(stream);
