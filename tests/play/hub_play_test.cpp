@@ -106,8 +106,7 @@ class HubPlay : public Player<GameTest> {
     for (const GetScore* coin : Scene::Find("LevelOption")->GetInChildren<GetScore>()) {
       if (!coin->IsRunning() || coin->mBig) continue;
       const Material bought = looks::CoinMaterial(MSBaseObject::Of(coin->node()).itemid, true);
-      ++(coin->node().GetInChildren<MeshRenderer>().at(0)->material.picture == bought.picture ? counts.first
-                                                                                              : counts.second);
+      ++(coin->node().Get<MeshRenderer>()->material.picture == bought.picture ? counts.first : counts.second);
     }
     return counts;
   }
