@@ -1,3 +1,4 @@
+#include "board/carousel_controller.h"
 #include "board/game_main.h"
 #include "engine/scene/tween.h"
 #include "features/task_dialog.h"
@@ -54,7 +55,7 @@ void GameMain::InitMenuNode() {
   mCollect = node().Descendant("Challeng");
   mSkillWall = node().Descendant("Wall");
   mSkillShake = node().Descendant("Shake");
-  // TODO(wire): mCarouseControl = PUtils::FindComponent<CarouselController>(mHome.Get(), "CarouselController")
+  mCarouseControl = PUtils::FindComponent<CarouselController>(mHome.Get(), "CarouselController");
 }
 
 void GameMain::OpenMenuPage(Node& page, const char* event) {
@@ -121,12 +122,11 @@ void GameMain::OnClickConfigAudio() {
 
 void GameMain::OnClickSelectScene() {
   PlayButtonSound();
-  // TODO(wire): index = mCarouseControl->GetSelectSceneIndex()
-  const int index = PUtils::GetSelectSceneIndex();
+  const int index = mCarouseControl->GetSelectSceneIndex();
   PUtils::SetSelectSceneIndex(index);
   RefreshGameSceneFixedObject();
   SetSceneDefault();
-  // TODO(wire): mCarouseControl->SetDefaultSceneIndex(index)
+  mCarouseControl->SetDefaultSceneIndex(index);
   ThirdPartyHelper::TrackEvent("scene_play_" + NumberText(index));
 }
 

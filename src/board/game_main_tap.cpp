@@ -10,6 +10,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/input.h"
+#include "features/collect_data.h"
 #include "features/collection_data.h"
 #include "foundation/common.h"
 #include "foundation/compatible.h"
@@ -141,8 +142,9 @@ bool GameMain::IsActiveDropDollar() const { return HotMode::Runs() && PUtils::Ca
 
 std::string GameMain::GetActiveRandomObjectKey() {
   GameManager::LoadRateMap(*ActiveRandomTemplate::Tem(GetARandomKeyFromDay()));
-  // TODO(wire): add CollectData::GetEffect(kind) to the weight of each of kChipKinds
-  return Draw(kChipKinds, *GameManager::ChipRateMap());
+  GameManager::RateMap weights = *GameManager::ChipRateMap();
+  for (auto& [kind, weight] : weights) weight += CollectData::GetEffect(kind);
+  return Draw(kChipKinds, weights);
 }
 
 std::string GameMain::GetARandomKeyFromDay() {

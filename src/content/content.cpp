@@ -7,6 +7,7 @@
 #include "content/features/piggy_bank.h"
 #include "content/hub/hub.h"
 #include "content/looks/looks.h"
+#include "content/menu/menu.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
 #include "engine/scene/scene.h"
@@ -28,6 +29,8 @@ void Register() {
   RegisterCelebrations();
   RegisterPiggyBank();
   RegisterArena();
+  RegisterMachineShop();
+  RegisterCollectionLevels();
 
   RegisterBoard();
   looks::RegisterStages();

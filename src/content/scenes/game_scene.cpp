@@ -7,6 +7,7 @@
 #include "content/features/arena.h"
 #include "content/features/piggy_bank.h"
 #include "content/kit/kit.h"
+#include "content/menu/menu.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
 #include "platform/config.h"
@@ -34,12 +35,15 @@ void BuildCanvas(Node& canvas) {
   kit::Layer(canvas, "Effects");
   kit::Box(canvas, "EnergyEffect", {0, -140});
   kit::Layer(canvas, "FontsEffect");
-  // TODO(wire): the menu, the settings panel and the info panel
+  BuildMenu(main);
+  BuildSettingsPanel(main);
+  BuildInfoPanel(main);
 
   kit::Layer(canvas, "LowerDialogNode");
   kit::Layer(canvas, "DialogNode");
   BuildPopUpTips(main);
-  // TODO(wire): the tutorial and the guide tips
+  BuildGuideTips(canvas);
+  BuildTutorial(canvas);
 
   Node& blocker = kit::Layer(canvas, "EventMask");
   blocker.Add<Image>(nullptr, kClear).takesPresses = true;

@@ -1,0 +1,120 @@
+#include "board/ms_base_object.h"
+#include "engine/audio/audio.h"
+#include "engine/scene/scene.h"
+#include "features/collect_cards.h"
+#include "features/guild.h"
+#include "foundation/putils.h"
+#include "support/game_test.h"
+
+namespace pellora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class MenuPlay : public GameTest {
+ protected:
+  void Press(std::initializer_list<std::string_view> buttons) {
+    for (const std::string_view button : buttons) {
+      Click(button);
+      Wait(0.8);
+    }
+  }
+  void Swipe(float from, float to) {
+    Drag({from, 0.4f}, {to, 0.4f}, 0.6);
+    Wait(1.5);
+  }
+  static std::string Machine() { return Scene::Find("FixedObject")->Get<MSBaseObject>()->itemid; }
+};
+
+TEST_F(MenuPlay, TheTutorialHasFiveStepsOrFourForAnOrganicPlayerAndRunsOnce) {
+  showTutorial = true;
+  for (const bool organic : {false, true}) {
+    const TempFolder data;
+    settings.dataFolder = data.Path();
+    Set("local.organic", organic ? "true" : "false");
+    Start();
+    Wait(1.5);
+    int steps = 0;
+    for (; CanClick("Next") && steps < 9; ++steps) Press({"Next"});
+    EXPECT_EQ(steps, organic ? 4 : 5);
+    EXPECT_EQ(State().energy, 40) << "no press went through to the table";
+    EXPECT_TRUE(CanClick("TapArea"));
+
+    Relaunch();
+    EXPECT_FALSE(CanClick("Next"));
+    Quit();
+  }
+}
+
+TEST_F(MenuPlay, AMachineIsBoughtOncePlayedAndStillThereAfterARelaunch) {
+  Launch([] { PUtils::SetStarNumber(45000); });
+  Press({"OpenMenu"});
+  Swipe(0.3f, 0.9f);
+  EXPECT_THAT(State().texts, Contains("1.Sakura")) << "the row does not wrap round";
+
+  Swipe(0.75f, 0.4f);
+  ASSERT_THAT(State().texts, Contains("2.Edo"));
+  EXPECT_FALSE(CanClick("Play"));
+  const int chips = State().chips;
+  Click("Buy");
+  EXPECT_EQ(State().chips, chips - 30000);
+  EXPECT_TRUE(PUtils::GetObjectUnlocked("chip4"));
+
+  Press({"Panel/2", "Buy"});
+  EXPECT_THAT(State().dialogs, ElementsAre("Prefabs/Dialog/FailBuySceneDialog"));
+  EXPECT_FALSE(PUtils::GetSceneUnlocked(3));
+
+  Press({"Ok", "Panel/1", "Play"});
+  EXPECT_EQ(Machine(), "Main/FixedObj02");
+  EXPECT_TRUE(CanClick("TapArea"));
+
+  Relaunch();
+  EXPECT_EQ(Machine(), "Main/FixedObj02");
+  Press({"OpenMenu"});
+  EXPECT_THAT(State().texts, Contains("2.Edo"));
+}
+
+TEST_F(MenuPlay, EachTabShowsItsPageAndTheMenuReopensOnTheMachines) {
+  Launch();
+  Press({"OpenMenu", "Cashout/Off", "ePayment/Go"});
+  EXPECT_THAT(State().dialogs, ElementsAre("Prefabs/Dialog/NoCashDialog"));
+  Press({"Ok", "Redeem/Off", "Walmart/Go"});
+  EXPECT_THAT(State().dialogs, ElementsAre("Prefabs/Dialog/NoCoinDialog"));
+  Press({"Ok", "Back", "OpenMenu"});
+  EXPECT_TRUE(CanClick("Play"));
+}
+
+TEST_F(MenuPlay, TheSoundSwitchMutesAtOnceAndStaysOff) {
+  Launch();
+  Press({"Settings", "Sound"});
+  EXPECT_EQ(Audio::ListenerVolume(), 0);
+  Relaunch();
+  EXPECT_EQ(Audio::ListenerVolume(), 0);
+  Press({"Settings", "Sound", "Vibration", "Close"});
+  EXPECT_EQ(Audio::ListenerVolume(), 1);
+  EXPECT_FALSE(PUtils::IsShakeOpen());
+  EXPECT_TRUE(CanClick("TapArea"));
+}
+
+TEST_F(MenuPlay, TheDormantLevelsWorkOnceTheyAreStarted) {
+  Launch();
+  CollectData& levels = CollectData::Singleton();
+  EXPECT_TRUE(levels.LevelData.empty());
+  levels.InitDefault();
+  levels.LoadSaved();
+  DetailNodeOpen::OnLevelUpgrade().Add(levels, &CollectData::OnLevelUpgrade);
+  for (const char* item : {"1_1", "1_2", "1_3", "1_4"}) levels.OnGetItem(item);
+  EXPECT_TRUE(PUtils::IsCollectNew());
+  EXPECT_TRUE(Guild::Singleton()->mShowGuild);
+  Wait(4);
+  EXPECT_FALSE(Guild::Singleton()->mShowGuild);
+
+  Press({"OpenMenu", "Collection/Off", "Upgrade", "Ok"});
+  EXPECT_EQ(levels.LevelData[0].Level, 1);
+  EXPECT_THAT(levels.Effects(), Contains(testing::Pair("CTOFFLINE", 10)));
+  EXPECT_FALSE(PUtils::IsCollectNew());
+}
+
+}  // namespace
+}  // namespace pellora
