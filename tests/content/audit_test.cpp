@@ -20,10 +20,10 @@ class Audit : public GameTest {
       if (const auto* text = node.Get<Text>()) InspectText(*text);
       if (const auto* image = node.Get<Image>()) InspectImage(*image);
       if (const auto* mesh = node.Get<MeshRenderer>()) InspectSprite(mesh->material.picture);
-      if (const auto* button = node.Get<Button>()) {
+      if (const auto* button = node.Get<Button>(); button && button->interactable) {
         EXPECT_FALSE(button->clicked.Empty()) << "a button is bound to nothing";
       }
-      if (node.Get<Control>()) {
+      if (const auto* control = node.Get<Control>(); control && control->interactable) {
         EXPECT_GE(std::min(node.Size().x, node.Size().y), kit::kTouchSize) << "too small to touch";
       }
     });

@@ -122,6 +122,7 @@ TEST_F(Dialogs, TheGiftIsOfferedOnceAfterADayAwayAndPaysADollar) {
 }
 
 TEST_F(Dialogs, APoorRatingLeadsToFeedbackAndAGoodOneEndsThePrompts) {
+  Set("local.arena", "false");
   Launch();
   RateFiveStarDialog::ShowDialog();
   Answer("Star4");
