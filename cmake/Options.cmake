@@ -22,4 +22,6 @@ endif()
 if(PELLORA_SANITIZE)
   add_compile_options(-fsanitize=${PELLORA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${PELLORA_SANITIZE})
+  # clang 14 cannot compile a coroutine with this one check.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-fno-sanitize=function>)
 endif()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/scripted_host.h"
 #include "backend/server2.h"
+#include "drive/scripted_host.h"
 #include "support/game_test.h"
 
 namespace pellora {

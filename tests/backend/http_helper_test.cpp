@@ -3,7 +3,7 @@
 #include <netinet/in.h>
 #include <unistd.h>
 
-#include "backend/scripted_host.h"
+#include "drive/scripted_host.h"
 #include "support/engine_test.h"
 
 namespace pellora {

@@ -1,6 +1,6 @@
 #include "backend/image_loader.h"
 
-#include "backend/scripted_host.h"
+#include "drive/scripted_host.h"
 #include "engine/scene/node.h"
 #include "foundation/putils.h"
 #include "support/engine_test.h"

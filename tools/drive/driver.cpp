@@ -47,7 +47,7 @@ std::string WhyUnreachable(std::string_view path) {
 
 void Driver::Launch(const Action& prepare) {
   Quit();
-  RunSettings run{.seed = seed, .timeZone = timeZone, .workers = Workers::Mode::Lockstep, .sound = sound};
+  RunSettings run{.seed = seed, .timeZone = timeZone, .workers = workers, .sound = sound};
   if (settings.size.x > 0) run.screenSize = settings.size;
   mGame = std::make_unique<Game>(settings, run, mClock);
   mSinceFrame = 0;

@@ -68,6 +68,8 @@ class Driver {
   /// As for RunSettings.
   std::string timeZone;
   bool sound = false;
+  /// `Free` gives up runs that repeat for frames that never wait on a host, as in the real game.
+  Workers::Mode workers = Workers::Mode::Lockstep;
 
  private:
   void RequireFront();

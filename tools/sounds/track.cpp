@@ -117,7 +117,7 @@ Track Track::LastPeriod(double seconds) const {
   for (std::size_t i = 2; i < samples.size(); ++i) {
     if (step(i) < step(quietest)) quietest = i;
   }
-  std::ranges::rotate(samples, samples.begin() + quietest);
+  std::rotate(samples.begin(), samples.begin() + quietest, samples.end());
   return period;
 }
 

@@ -103,7 +103,7 @@ class ScenePass {
   Mat4 mViewProjection{1};
   Mat4 mSunProjection{1};
   const Lighting* mLighting = nullptr;
-  const Lighting mDefaultLighting;
+  const Lighting mDefaultLighting{};
 };
 
 }  // namespace pellora

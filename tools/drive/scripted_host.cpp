@@ -1,4 +1,4 @@
-#include "backend/scripted_host.h"
+#include "drive/scripted_host.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -12,6 +12,11 @@ struct ScriptedHost::Parts {
   explicit Parts(std::function<int64_t()> now) : service({.signingKey = kSigningKey, .now = std::move(now)}) {}
 
   void Respond(const httplib::Request& in, httplib::Response& out) {
+    if (trouble != Trouble::None) {
+      trouble.wait(Trouble::Hang);
+      // It promises an answer, and breaks off before the first byte of it.
+      return out.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
+    }
     const std::scoped_lock held(lock);
     const std::string token = in.get_header_value("Authorization");
     seen.push_back({in.path, in.method == "GET" ? in.target.substr(in.path.size()).erase(0, 1) : in.body, token,
@@ -26,6 +31,7 @@ struct ScriptedHost::Parts {
   }
 
   localhost::Service service;
+  std::atomic<Trouble> trouble = Trouble::None;
   std::mutex lock;
   std::map<std::string, localhost::Answer> answers;
   std::vector<Seen> seen;
@@ -57,6 +63,7 @@ ScriptedHost::ScriptedHost(std::function<int64_t()> now) : mParts(std::make_uniq
 }
 
 ScriptedHost::~ScriptedHost() {
+  Cause(Trouble::None);
   mParts->server.stop();
   mParts->thread.join();
 }
@@ -77,6 +84,16 @@ void ScriptedHost::AnswerData(const std::string& path, const std::string& data, 
 void ScriptedHost::AnswerAsUsual(const std::string& path) {
   const std::scoped_lock held(mParts->lock);
   mParts->answers.erase(path);
+}
+
+void ScriptedHost::Cause(Trouble trouble) {
+  mParts->trouble = trouble;
+  mParts->trouble.notify_all();
+}
+
+void ScriptedHost::Forget() {
+  const std::scoped_lock held(mParts->lock);
+  mParts->seen.clear();
 }
 
 std::vector<ScriptedHost::Seen> ScriptedHost::Requests(const std::string& path) const {

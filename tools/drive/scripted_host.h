@@ -39,10 +39,16 @@ class ScriptedHost {
   void AnswerData(const std::string& path, const std::string& data, int code = 0);
   void AnswerAsUsual(const std::string& path);
 
+  enum class Trouble { None, Hang, DropConnection };
+  /// From now on, every request meets it. A request that hangs is let go when the trouble changes.
+  void Cause(Trouble trouble);
+
   std::vector<Seen> Requests(const std::string& path) const;
   int Count(const std::string& path) const { return static_cast<int>(Requests(path).size()); }
   /// Throws when there was none.
   Seen Last(const std::string& path) const;
+  /// Empties the list of requests.
+  void Forget();
 
  private:
   struct Parts;

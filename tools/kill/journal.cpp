@@ -1,0 +1,48 @@
+#include "kill/journal.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/mman.h>
+
+#include "foundation/putils.h"
+
+namespace pellora::killing {
+
+Balances Balances::Read() { return {PUtils::GetCanDragNumber(), PUtils::GetStarNumber(), PUtils::GetUSDNumber()}; }
+
+std::string Balances::Text() const { return fmt::format("{} energy, {} chips, {} dollars", energy, chips, dollars); }
+
+Journal& Journal::Shared() {
+  static Journal* journal = [] {
+    void* memory = mmap(nullptr, sizeof(Journal), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::runtime_error("cannot share memory");
+    return new (memory) Journal();
+  }();
+  return *journal;
+}
+
+void Journal::WatchFlushes() {
+  static constexpr auto kOnStatement = +[](unsigned, void*, void*, void* sql) {
+    if (std::string_view(static_cast<const char*>(sql)) != "COMMIT") return 0;
+    Entry entry = Shared().Last();
+    entry.flushed = std::exchange(entry.flushing, Balances::Read());
+    Shared().Write(entry);
+    return 0;
+  };
+  const auto onOpen = +[](sqlite3* database, char**, const sqlite3_api_routines*) {
+    if (!std::string_view(sqlite3_db_filename(database, "main")).ends_with("/settings.db")) return SQLITE_OK;
+    return sqlite3_trace_v2(database, SQLITE_TRACE_STMT, kOnStatement, nullptr);
+  };
+  sqlite3_auto_extension(reinterpret_cast<void (*)()>(onOpen));
+}
+
+void Journal::NoteFrameEnd(double unixNow, bool boardSaved) {
+  Write({Balances::Read(), Balances::Read(), unixNow, boardSaved});
+}
+
+void Journal::Write(const Entry& entry) {
+  mEntries[1 - mLast] = entry;
+  mLast = 1 - mLast;
+}
+
+}  // namespace pellora::killing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+
+namespace pellora::killing {
+
+struct Balances {
+  static Balances Read();
+  std::string Text() const;
+  bool operator==(const Balances&) const = default;
+
+  int energy = 0;
+  int chips = 0;
+  float dollars = 0;
+};
+
+/// What a game that is about to be killed has promised to keep. It lies in memory that its parent process shares.
+class Journal {
+ public:
+  struct Entry {
+    /// The balances as last flushed, and those of a flush that may be under way.
+    Balances flushed, flushing;
+    double unixNow = 0;
+    bool boardSaved = false;
+  };
+
+  /// Call it before the first fork.
+  static Journal& Shared();
+
+  /// From now on, notes each flush of this process's stored settings just before it commits.
+  static void WatchFlushes();
+  /// Between two frames, every change of a balance must have been flushed.
+  void NoteFrameEnd(double unixNow, bool boardSaved);
+
+  const Entry& Last() const { return mEntries[mLast]; }
+
+ private:
+  void Write(const Entry& entry);
+
+  /// Written in turn, so that a kill never leaves half an entry.
+  Entry mEntries[2];
+  std::atomic<int> mLast = 0;
+};
+
+}  // namespace pellora::killing

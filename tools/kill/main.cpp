@@ -1,0 +1,131 @@
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "app/program.h"
+#include "board/board_file.h"
+#include "board/game_manager.h"
+#include "drive/temp_folder.h"
+#include "engine/core/log.h"
+#include "foundation/tools.h"
+#include "kill/journal.h"
+#include "monkey/monkey.h"
+
+namespace pellora::killing {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Of real time, from the start of the process. The early kills land in the launch.
+constexpr int kLongestLifeMs = 1500;
+
+/// Runs `body` in a process of its own, which ends with status 1 after a line when it throws.
+pid_t Fork(const Action& body) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("cannot start a process");
+  if (child > 0) return child;
+  try {
+    log::Redirect([](std::string_view) {});
+    Journal::WatchFlushes();
+    body();
+    _exit(0);
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    _exit(1);
+  }
+}
+
+int StatusOf(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+/// A game that takes up the data and the clock where the last one left them, and keeps the journal.
+struct Player {
+  Player(const Settings& settings, uint64_t seed)
+      : driver(std::max(Journal::Shared().Last().unixNow, Driver::kDefaultNow)), monkey(driver, seed) {
+    driver.settings = settings;
+    monkey.afterFrame = [this] {
+      if (savesEveryFrame && TableIsUp()) GameManager::GetInstance().SaveSceneChip();
+      Journal::Shared().NoteFrameEnd(driver.UnixNow(), fs::exists(board_file::Path()));
+    };
+  }
+
+  Driver driver;
+  monkey::Monkey monkey;
+  /// Makes it likely that the kill lands in the middle of a save.
+  bool savesEveryFrame = false;
+};
+
+void CheckBalances(const Journal::Entry& promised) {
+  const Balances found = Balances::Read();
+  if (found == promised.flushed || found == promised.flushing) return;
+  throw std::runtime_error(fmt::format("found {}, but flushed {}", found.Text(), promised.flushed.Text()));
+}
+
+void CheckBoard() {
+  const auto bytes = Tools::ReadByteToFile(board_file::Path());
+  const auto payload = bytes ? Tools::UnGZip(*bytes) : std::nullopt;
+  if (!payload) throw std::runtime_error("the board file is missing or cut short");
+  board_file::Check(DataStream(*payload, true));
+}
+
+void CheckRelaunch(const Settings& settings) {
+  const Journal::Entry promised = Journal::Shared().Last();
+  Player player(settings, 1);
+  player.monkey.Launch([&] {
+    CheckBalances(promised);
+    if (promised.boardSaved) CheckBoard();
+  });
+  for (const auto& file : fs::recursive_directory_iterator(settings.dataFolder)) {
+    if (file.path().extension() == ".damaged") throw std::runtime_error(file.path().string() + " was set aside");
+  }
+}
+
+void Run(int kills, uint64_t seed, const Settings& settings) {
+  RandomSource random(seed);
+  for (int round = 1; round <= kills; ++round) {
+    const pid_t game = Fork([&] {
+      Player player(settings, seed + round);
+      player.savesEveryFrame = round % 2 == 0;
+      player.monkey.Launch();
+      // An orphan must not play for ever.
+      for (const pid_t parent = getppid(); getppid() == parent;) player.monkey.Step();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, kLongestLifeMs)));
+    kill(game, SIGKILL);
+    if (const int status = StatusOf(game); !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+      throw std::runtime_error(fmt::format("the game broke before kill {}", round));
+    }
+    if (StatusOf(Fork([&] { CheckRelaunch(settings); })) != 0) {
+      throw std::runtime_error(fmt::format("the relaunch after kill {} failed", round));
+    }
+  }
+  fmt::print("{} kills, and each relaunch found its board and its balances; the last: {}\n", kills,
+             Journal::Shared().Last().flushed.Text());
+}
+
+}  // namespace
+}  // namespace pellora::killing
+
+int main(int argc, char** argv) {
+  using namespace pellora;
+
+  int kills = 200;
+  uint64_t seed = 1;
+  CLI::App flags("Kills one install of Pellora at random moments of play, and checks each relaunch.", "pellora-kill");
+  flags.add_option("--kills", kills, "How many times")->type_name("N");
+  flags.add_option("--seed", seed, "The seed of the play and of the delays")->type_name("N");
+
+  Settings settings;
+  return RunProgram(flags, argc, argv, settings, [&] {
+    const TempFolder folder;
+    if (settings.dataFolder.empty()) settings.dataFolder = folder.Path();
+    killing::Journal::Shared();
+    killing::Run(kills, seed, settings);
+  });
+}

@@ -1,0 +1,113 @@
+#include <fmt/format.h>
+
+#include <deque>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "app/program.h"
+#include "bench/measure.h"
+#include "drive/temp_folder.h"
+#include "engine/core/log.h"
+#include "monkey/monkey.h"
+
+namespace pellora::monkey {
+namespace {
+
+constexpr double kMinute = 60;
+constexpr int kMinutesBetweenReports = 10;
+constexpr int kMovesBetweenPictures = 5;
+
+struct Plan {
+  uint64_t seed = 1;
+  int minutes = 10;
+  bool draw = false;
+  bool oneRun = false;
+  bool verbose = false;
+  std::string picture;
+};
+
+/// Keeps the latest moves and log lines, to show what led to a failure.
+class Account {
+ public:
+  explicit Account(bool printAll) : mPrintAll(printAll) {
+    log::Redirect([this](std::string_view line) { Add(fmt::format("          {}", line)); });
+  }
+  ~Account() { log::Redirect(nullptr); }
+
+  void Add(std::string line) {
+    constexpr size_t kKeptLines = 120;
+    const std::scoped_lock lock(mLock);
+    if (mPrintAll) return fmt::print(stderr, "{}\n", line);
+    mLines.push_back(std::move(line));
+    if (mLines.size() > kKeptLines) mLines.pop_front();
+  }
+
+  void Print() {
+    const std::scoped_lock lock(mLock);
+    for (const std::string& line : mLines) fmt::print(stderr, "{}\n", line);
+  }
+
+ private:
+  const bool mPrintAll;
+  std::mutex mLock;
+  std::deque<std::string> mLines;
+};
+
+void Report(const nlohmann::ordered_json& figures) {
+  fmt::print("{}\n", figures.dump());
+  std::fflush(stdout);
+}
+
+void Play(Driver& driver, Monkey& monkey, const Plan& plan) {
+  monkey.Launch();
+  for (int minute = 1, moves = 0; minute <= plan.minutes; ++minute) {
+    while (monkey.Seconds() < minute * kMinute) {
+      monkey.Step();
+      if (plan.draw && ++moves % kMovesBetweenPictures == 0) driver.Display().Draw();
+    }
+    if (minute % kMinutesBetweenReports != 0 && minute != plan.minutes) continue;
+    monkey.ReturnToTable();
+    Report({{"minute", minute}, {"resident_mb", std::lround(bench::ResidentMegabytes())}});
+  }
+  Report({{"seed", plan.seed}, {"peak_mb", std::lround(bench::PeakMegabytes())}, {"met", monkey.Met()}});
+}
+
+void Run(const Plan& plan, const Settings& settings) {
+  // First, since a crash leaves no chance to say it.
+  Report({{"seed", plan.seed}, {"minutes", plan.minutes}});
+  Account account(plan.verbose);
+  const TempFolder folder;
+  Driver driver;
+  driver.settings = settings;
+  if (settings.dataFolder.empty()) driver.settings.dataFolder = folder.Path();
+  Monkey monkey(driver, plan.seed);
+  monkey.relaunches = !plan.oneRun;
+  monkey.onMove = [&](const std::string& move) { account.Add(fmt::format("{:9.2f} {}", monkey.Seconds(), move)); };
+  try {
+    Play(driver, monkey, plan);
+  } catch (const std::exception& failure) {
+    account.Print();
+    if (!plan.picture.empty() && driver.Running()) driver.Shot(plan.picture);
+    throw std::runtime_error(fmt::format("seed {}, after {:.2f} s: {}. The same flags replay it; --verbose tells all",
+                                         plan.seed, monkey.Seconds(), failure.what()));
+  }
+}
+
+}  // namespace
+}  // namespace pellora::monkey
+
+int main(int argc, char** argv) {
+  using namespace pellora;
+
+  monkey::Plan plan;
+  CLI::App flags("Plays a new install of Pellora at random, and fails when the game breaks.", "pellora-monkey");
+  flags.add_option("--seed", plan.seed, "The same seed and flags give the same play")->type_name("N");
+  flags.add_option("--minutes", plan.minutes, "Simulated minutes in the foreground")->type_name("N");
+  flags.add_flag("--draw", plan.draw, "Draw a frame every few moves");
+  flags.add_flag("--one-run", plan.oneRun, "Never relaunch, as for watching the memory");
+  flags.add_flag("--verbose", plan.verbose, "Print every move and the game's log");
+  flags.add_option("--picture", plan.picture, "Write a PNG of the screen on failure")->type_name("FILE");
+
+  Settings settings;
+  return RunProgram(flags, argc, argv, settings, [&] { monkey::Run(plan, settings); });
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "drive/driver.h"
+#include "engine/core/random.h"
+#include "monkey/watch.h"
+
+namespace pellora::monkey {
+
+/// Plays at random, the same way for the same seed, with a Watch on every frame. What goes wrong is thrown.
+class Monkey {
+ public:
+  /// It takes over the driver's `afterFrame` and time zone.
+  Monkey(Driver& driver, uint64_t seed);
+  ~Monkey();
+
+  /// `prepare` is as for Driver::Launch.
+  void Launch(const Action& prepare = {});
+  /// Makes one move, and waits a moment.
+  void Step();
+  /// Presses buttons until the table can be tapped again; throws when nothing leads back to it.
+  void ReturnToTable();
+
+  /// Of frames in the foreground, over all runs.
+  double Seconds() const { return static_cast<double>(mFrames) * Driver::kFrameSeconds; }
+  /// How often each dialog, and each notable thing, was met.
+  const std::map<std::string, int>& Met() const { return mMet; }
+
+  /// Is told each move before it is made.
+  std::function<void(const std::string& move)> onMove;
+  Action afterFrame;
+  bool relaunches = true;
+
+ private:
+  void PlayTable();
+  void PressButton();
+  void TapAnywhere();
+  void DragAnywhere();
+  void TypeSomething();
+  void LeaveAndReturn();
+  void JumpClock();
+  void Relaunch();
+  void GetLucky();
+  void UpsetHost();
+
+  void OnFrame();
+  void NoteWhatShows();
+  void Tell(const std::string& move) const;
+  void Tap(Vec2 at);
+  Vec2 AnyPoint();
+  bool OneIn(int count) { return mRandom.Range(0, count) == 0; }
+  template <class List>
+  const auto& AnyOf(const List& list) {
+    return list[mRandom.Range(0, static_cast<int>(std::size(list)))];
+  }
+
+  Driver& mDriver;
+  RandomSource mRandom;
+  Watch mWatch;
+  int64_t mFrames = 0;
+  std::map<std::string, int> mMet;
+  /// What showed at the last look, so that each thing is counted once.
+  std::vector<std::string> mShowing;
+  /// How often each control was pressed.
+  std::map<std::string, int> mPresses;
+};
+
+}  // namespace pellora::monkey
