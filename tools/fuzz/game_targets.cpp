@@ -13,7 +13,9 @@
 #include "drive/driver.h"
 #include "drive/scripted_host.h"
 #include "drive/temp_folder.h"
+#include "engine/core/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/prefs.h"
 #include "engine/ui/text.h"
 #include "features/arena_dialogs.h"
 #include "features/challeng_dialog.h"
@@ -21,7 +23,6 @@
 #include "foundation/compatible.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
-#include "foundation/stored.h"
 #include "foundation/tools.h"
 #include "fuzz/targets.h"
 #include "localhost/text.h"
@@ -32,6 +33,22 @@ namespace {
 
 /// Seconds in which a request, and those that it leads to, are answered.
 constexpr double kSettleTime = 0.2;
+
+/// In long frames.
+constexpr int kLongestLaunch = 100, kOfferwallDelay = 105;
+
+void LongFrame(Driver& driver) { driver.game().engine().Frame(Time::kMaxDelta); }
+
+/// With nothing on the table, a frame costs next to nothing.
+void EmptyTheStartingLevels() {
+  DataStream board(true);
+  MSLevelOptionDataModel().serialize(board);
+  board.WriteSInt32(0);
+  const auto file = std::make_shared<std::string>(Tools::CompressGZip(board.ToByteArray()));
+  for (const std::string_view level : {GameMain::INIT_LEVEL, GameMain::CHIPS_LEVEL}) {
+    Resources<std::string>::Register("LevelData/" + std::string(level), [file] { return file; });
+  }
+}
 
 /// A new install of the game against a scripted host. A launch costs far more than an input, so one serves several.
 class Session {
@@ -44,12 +61,11 @@ class Session {
     driver.settings.Set("signing_key", ScriptedHost::kSigningKey);
     driver.Launch([&] {
       SkipTutorial();
+      EmptyTheStartingLevels();
       if (prepare) prepare();
     });
-    // With nothing on the table, a frame costs next to nothing.
-    Require(driver.WaitUntil([] { return Scene::Find("LevelOption") != nullptr; }), "the board was not loaded");
-    GameMain::Singleton()->DeleteGameSceneOldData();
-    Require(driver.WaitForTable(), "the table did not come up");
+    for (int frame = 0; frame < kLongestLaunch && !TableIsUp(); ++frame) LongFrame(driver);
+    Require(TableIsUp(), "the table did not come up");
     driver.Wait(kSettleTime);
     mInputs = 0;
   }
@@ -123,7 +139,7 @@ const std::map<std::string_view, void (*)(Driver&)> kRequests = {
     {"/api/user/tapjoy_reward",
      [](Driver& driver) {
        Server().RequestTapjoyReward();
-       for (int frame = 0; frame < 105; ++frame) driver.game().engine().Frame(Time::kMaxDelta);
+       for (int frame = 0; frame < kOfferwallDelay; ++frame) LongFrame(driver);
      }},
     {"/api/user/tapjoy_completed", [](Driver&) { Server().RequestCompleteTapjoy("1", [](const std::string&) {}); }},
     {"/api/user/arena_today", [](Driver&) { ArenaDialog::Request(); }},
@@ -162,8 +178,10 @@ Target BoardFile() {
 Target StoredJson() {
   return WithSession([](Session& session, std::string_view input) {
     session.Launch([parts = Cut(input, '\n')] {
-      Prefs::SetString(parts.first, parts.second);
+      // Or a new install's defaults would replace what the input stores.
+      Prefs::SetString("DC_ONCE_MAP", R"({"SPIN_POWER":1,"WATCH_VIDEO":1,"FIRST_STARTUP_TIME":1})");
       Compatible::SetPlayerUpgrade();
+      Prefs::SetString(parts.first, parts.second);
     });
     session.driver.Tap({0.5f, 0.5f});
     TaskDialog::ShowDialog();

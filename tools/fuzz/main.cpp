@@ -15,7 +15,8 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 namespace pellora::fuzz {
 namespace {
 
-Target gTarget;
+/// Local to the thread so that, at the exit, its run of the game ends before any static does.
+thread_local Target gTarget;
 
 void Collect(Json& value, std::vector<Json*>& values) {
   values.push_back(&value);
@@ -64,8 +65,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gTarget({reinterpret_cast<const char*>(data), size});
-  // After the first launch, so that the run ends before the statics that the launch has made.
-  [[maybe_unused]] static const int registered = std::atexit([] { gTarget = nullptr; });
   return 0;
 }
 
