@@ -198,6 +198,8 @@ class GameMain final : public Component {
   Routine RunDrops(int number, float interval, Action step, Action done);
   void DropKind(const std::optional<std::string>& kind);
   void DropCoinShower();
+  /// Lowers the walls and takes their countdown away.
+  void EndWall();
   void OpenMenuPage(Node& page, const char* event);
   /// False when the tip is showing already.
   bool ShowTip(Node& tip);

@@ -118,11 +118,14 @@ void GameMain::AppearWall(bool dropChips, int time) {
   DataCore::Singleton().Save();
 
   mWallTimer.Stop();
-  mWallTimer = Delay(static_cast<float>(seconds), [this] {
-    SetCubeBaffleVisible(false);
-    mWallTimeTip->PlayReverse();
-  });
+  mWallTimer = Delay(static_cast<float>(seconds), [this] { EndWall(); });
   if (dropChips) DropCoinShower();
+}
+
+void GameMain::EndWall() {
+  mWallTimer.Stop();
+  SetCubeBaffleVisible(false);
+  mWallTimeTip->PlayReverse();
 }
 
 void GameMain::RefreshWall() {
@@ -134,7 +137,8 @@ void GameMain::RefreshWall() {
 }
 
 void GameMain::SetSceneDefault() {
-  SetCubeBaffleVisible(false);
+  // The countdown stands still in the background, so it may outlast the stored end from which the walls are restored.
+  EndWall();
   LeaveHugeMode();
   RefreshWall();
 }

@@ -58,7 +58,10 @@ void Grant(const Checkpoint& checkpoint) {
   PUtils::AddWatchVideoRemained(checkpoint.videos);
   PUtils::ResetFreeSkillWall();
   PUtils::ResetFreeSkillShake();
-  if (checkpoint.hour == 0 && HotMode::Singleton()) HotMode::Singleton()->Show();
+  if (checkpoint.hour != 0 || !HotMode::Singleton()) return;
+  // Otherwise only a launch starts the count afresh, and a game left running would have no fever on the new day.
+  PUtils::ResetHotModeNumDay();
+  HotMode::Singleton()->Show();
 }
 
 }  // namespace

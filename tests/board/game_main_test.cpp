@@ -145,6 +145,17 @@ TEST_F(GameMainTest, WallsKeepTheirHeightsAndTheLatestEnd) {
   EXPECT_FLOAT_EQ(WallHeight(), 0);
 }
 
+TEST_F(GameMainTest, AChangeOfMachineEndsTheCountdownOfAWallThatRanOutInTheBackground) {
+  OpenEmptyTable();
+  Main().AppearWall(false, 0);
+  Wait(3);
+  Skip(200);
+  SelectMachine(2);
+  Wait(2.1);
+  EXPECT_FLOAT_EQ(WallHeight(), 0);
+  EXPECT_FALSE(Main().mWallTimeTip->played);
+}
+
 TEST_F(GameMainTest, ALongPushEndsWithATowerOrTellsThatItWasRefusedOrCutOff) {
   OpenEmptyTable();
   std::vector<std::string> calls;

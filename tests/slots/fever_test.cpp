@@ -39,7 +39,7 @@ TEST_F(FeverMode, ItFillsAt300LastsAMinuteAndHoldsTheSpinsBackUntilItsSummary) {
   EXPECT_TRUE(CanClick("Close"));
 }
 
-TEST_F(FeverMode, GroupAAndTheEleventhOfADayGetNone) {
+TEST_F(FeverMode, GroupAGetsNoneAndTheEleventhOfADayWaitsForMidnight) {
   Set("local.group", "A");
   LaunchQuiet();
   Fever().AddPower(300, true);
@@ -55,6 +55,12 @@ TEST_F(FeverMode, GroupAAndTheEleventhOfADayGetNone) {
   });
   Fever().AddPower(300, true);
   EXPECT_FALSE(State().fever);
+
+  Skip(24 * 3600);
+  GameManager::TimeCheck();
+  EXPECT_TRUE(Scene::Find("HotBar"));
+  Fever().AddPower(300, true);
+  EXPECT_TRUE(State().fever);
   Quit();
 }
 
