@@ -74,8 +74,8 @@ void GameMain::OnClickMenuBack() {
   PlayButtonSound();
   SetMenuNodeHide();
   SetMenuVisible(false);
-  mSkillShake->SetActive(true);
-  mSkillWall->SetActive(true);
+  if (mSkillShake) mSkillShake->SetActive(true);
+  if (mSkillWall) mSkillWall->SetActive(true);
   ThirdPartyHelper::TrackEvent("game_return");
 }
 

@@ -8,6 +8,7 @@
 #include "drive/game_state.h"
 #include "engine/ui/input.h"
 #include "foundation/putils.h"
+#include "foundation/split.h"
 #include "slots/hot_mode.h"
 #include "slots/rlx_machine.h"
 
@@ -22,6 +23,17 @@ constexpr int kLongestWayBack = 600;
 /// The clocks of this zone go forward on 29 March 2026 and back on 25 October, both at 01:00 UTC.
 constexpr char kTimeZone[] = "Europe/Berlin";
 constexpr double kClockChanges[] = {1774746000, 1792890000};
+
+/// The verification code of a text message that shows, or nothing.
+std::string CodeOnScreen() {
+  constexpr size_t kCodeLength = 6;
+  for (const std::string& text : GameState::Read().texts) {
+    for (const std::string& word : SplitText(text, " ")) {
+      if (word.size() == kCodeLength && word.find_first_not_of("0123456789") == word.npos) return word;
+    }
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -113,7 +125,8 @@ void Monkey::TypeSomething() {
   // Mostly in place of what the field holds, and mostly an address, so that two fields come to agree.
   constexpr int kLongestField = 300;
   for (int left = OneIn(5) ? 0 : kLongestField; left > 0; --left) Input::Strike(Input::Key::Backspace);
-  const std::string& text = OneIn(2) ? kTexts[0] : AnyOf(kTexts);
+  std::string text = OneIn(2) ? kTexts[0] : AnyOf(kTexts);
+  if (const std::string code = CodeOnScreen(); !code.empty() && !OneIn(4)) text = code;
   Tell("type " + text);
   ++mMet["typing"];
   mDriver.Type(text);
@@ -161,6 +174,7 @@ void Monkey::GetLucky() {
          PUtils::SubStarNumber(PUtils::GetStarNumber());
          PUtils::SubUSDNumber(PUtils::GetUSDNumber());
        }},
+      {"fever power", [] { HotMode::Singleton()->AddPower(HotMode::POWERS[1] / 2, true); }},
       {"a spin", [] { RLXMachine::Singleton()->StartRLX(); }},
       {"a special piece", [] { GameMain::Singleton()->DropRandomSpecialIntoScene(1); }},
       {"a fruit", [] { GameMain::Singleton()->DropMatchObject(); }},
