@@ -9,6 +9,8 @@
 #include "foundation/logger.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "sdk/mopub_helper.h"
+#include "sdk/korvel_ads_tavin.h"
 
 namespace pellora {
 namespace {
@@ -101,13 +103,11 @@ void Server2::InitAds(const Response& response) {
   const auto banner = json::Text(units, "banner"), native = json::Text(units, "native");
   if (!rewarded || !inter || !banner || !native) return;
 
-  // TODO(wire): MoPubHelper::Init({*rewarded}, *inter, *banner, *native)
-  if (PUtils::GetCountry() == "GB" && !PUtils::GetGdprStatus()) {
-    // TODO(wire): MoPubHelper::ForceGdpr()
-  }
-  if (json::Int(units, "korvel_enable") == 1) {
-    // TODO(wire): KorvelAdsTavin::Init()
-  }
+  MoPubHelper* mediation = MoPubHelper::Instance();
+  if (!mediation) return;
+  mediation->Init({*rewarded}, *inter, *banner, *native);
+  if (PUtils::GetCountry() == "GB" && !PUtils::GetGdprStatus()) mediation->ForceGdpr();
+  if (json::Int(units, "korvel_enable") == 1 && KorvelAdsTavin::Instance()) KorvelAdsTavin::Instance()->Init();
 }
 
 void Server2::UploadLogs(std::string_view event, Action action) {

@@ -13,6 +13,7 @@
 #include "sdk/third_party_helper.h"
 #include "tables/strings_template.h"
 #include "ui/message_dialog.h"
+#include "sdk/ads_manager.h"
 
 namespace pellora {
 namespace {
@@ -46,7 +47,7 @@ void Book(const Reward& reward) {
   std::ranges::replace(event, '.', '_');
   ThirdPartyHelper::TrackEvent(event);
   Statistics::Instance().CountTapjoyRevenue(ParseDouble(reward.worth).value_or(0));
-  // TODO(wire): AdsManager::AfterPlayAd()
+  AdsManager::AfterPlayAd();
 }
 
 std::string RewardMessage(int count, int chips, int energy) {

@@ -16,6 +16,8 @@
 #include "platform/config.h"
 #include "sdk/third_party_helper.h"
 #include "ui/one_dollar_dialog.h"
+#include "sdk/mopub_helper.h"
+#include "board/off_line_dialog.h"
 
 namespace pellora {
 namespace {
@@ -47,7 +49,7 @@ void SeedLifetimeTotals() {
 }
 
 void RequestInterstitial() {
-  // TODO(wire): MoPubHelper::ShowInterstitial()
+  if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->ShowInterstitial();
 }
 
 }  // namespace
@@ -99,7 +101,8 @@ void ApplicationScene::EnterForeground() {
   }
   Logger::Log("ApplicationScene--------进入前台 " + Calendar::Text(Calendar::LocalNow()));
   GameManager::GetInstance().OnEnterIntoGame();
-  // TODO(wire): OffLineDialog::AddTotalOfflineTime(), then OffLineDialog::ShowDialog()
+  OffLineDialog::AddTotalOfflineTime();
+  OffLineDialog::ShowDialog();
   OneDollarDialog::ShowDialog();
   if (Server2* server = Server2::Singleton()) server->RequestTapjoyReward();
 }

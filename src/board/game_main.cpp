@@ -24,6 +24,7 @@
 #include "slots/rlx_machine.h"
 #include "tables/strings_template.h"
 #include "ui/one_dollar_dialog.h"
+#include "board/off_line_dialog.h"
 
 namespace pellora {
 namespace {
@@ -99,7 +100,7 @@ void GameMain::Startup() {
   RefreshStarLabelValue();
   RefreshUSDLabelValue();
   SetSceneDefault();
-  // TODO(wire): OffLineDialog::ShowDialog()
+  OffLineDialog::ShowDialog();
   OneDollarDialog::ShowDialog();
   mTaskRed->SetActive(!PUtils::IsTaskClicked());
   OnSMPPowerChanged(*this, {Const::SpinPower, PUtils::GetCanDragNumber()});

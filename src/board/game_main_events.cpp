@@ -16,6 +16,7 @@
 #include "foundation/putils.h"
 #include "sdk/third_party_helper.h"
 #include "ui/ui_effect.h"
+#include "sdk/mopub_helper.h"
 
 namespace pellora {
 namespace {
@@ -47,7 +48,7 @@ void ReleaseTower(Node& tower) {
   for (const MSBaseObject* piece : tower.GetInChildren<MSBaseObject>()) piece->node().SetParent(LevelOption::Root());
   tower.Destroy();
   TowerChip::canTrigger() = true;
-  // TODO(wire): MoPubHelper::ShowInterstitial()
+  if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->ShowInterstitial();
 }
 
 /// The big chip pays cash on the first two sign-in days, until that day's winnings reach the group's limit.

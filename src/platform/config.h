@@ -51,6 +51,19 @@ struct Config {
     bool push = true;
     bool notifications = true;
     bool browser = true;
+    bool rewardedFill = true;
+    /// Of both networks.
+    bool rewardedPlays = true;
+    bool interstitialFill = true;
+    bool bannerFill = true;
+    bool nativeFill = true;
+    bool korvelFill = true;
+    bool consentDialog = true;
+    bool offerwallConnects = true;
+    bool offerwallFill = true;
+    bool facebookLogin = true;
+    /// The maker's network plays in place of a loaded mediated video.
+    bool korvelOutbids = false;
     /// The full name of a Java class that cannot be found.
     std::string missingJavaClass;
   } local;

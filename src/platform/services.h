@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "platform/java_bridge.h"
 #include "platform/tracking.h"
+#include "platform/mediation.h"
 
 namespace pellora::platform {
 
@@ -23,6 +24,7 @@ struct Services {
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<AppEvents> appEvents;
   std::unique_ptr<Push> push;
+  std::unique_ptr<Mediation> mediation;
 };
 
 }  // namespace pellora::platform

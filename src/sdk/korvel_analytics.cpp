@@ -12,6 +12,7 @@
 #include "foundation/statistics.h"
 #include "sdk/kv_base.h"
 #include "sdk/third_party_helper.h"
+#include "sdk/ads_manager.h"
 
 namespace pellora {
 namespace {
@@ -61,7 +62,7 @@ void KorvelAnalytics::AdWorth(const std::string& networkId, const std::string& a
     ThirdPartyHelper::TrackRevenueEvent(adType, *worth);
     if (Server2* server = Server2::Singleton()) server->ReportAd(networkId, adSource, adType, *worth);
     CountRevenue(adType, *worth);
-    // TODO(wire): AdsManager::AfterPlayAd()
+    AdsManager::AfterPlayAd();
   };
   GServer::Post("/api/ad_worth",
                 {{"af_id", field::AppsFlyerId()},

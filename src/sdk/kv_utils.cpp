@@ -10,6 +10,7 @@
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/split.h"
+#include "sdk/mopub_helper.h"
 
 namespace pellora {
 namespace {
@@ -100,7 +101,7 @@ void KVUtils::ClearGetFreeUnlocked() { gState->getFreeUnlocked.clear(); }
 std::string KVUtils::GetLastRewardVideoLockKey() { return gState->lastGetFreeKey; }
 
 bool KVUtils::IsGetFreeRewardVideoReady() {
-  return false;  // TODO(wire): MoPubHelper::Instance() && MoPubHelper::Instance()->IsAdLoaded()
+  return MoPubHelper::Instance() && MoPubHelper::Instance()->IsAdLoaded();
 }
 
 void KVUtils::PlayGetFreeRewardVideo(const std::string& key, bool) {

@@ -4,6 +4,7 @@
 #include "foundation/common.h"
 #include "sdk/kv_utils.h"
 #include "sdk/third_party_helper.h"
+#include "sdk/rewarded_play.h"
 
 namespace pellora {
 
@@ -15,8 +16,7 @@ void OnceMoreSlotsDialog::ShowDialog() {
 void OnceMoreSlotsDialog::OnClickOk() {
   if (!KVUtils::CanClick("watchOnceSlots", 1)) return;
   Common::PlaySoundEffect("Common:button");
-  Hide();
-  // TODO(wire): the rewarded play rule with "watchOnceSlots"
+  PlayRewarded(placement::kOnceMoreSlots, *this);
   ThirdPartyHelper::TrackEvent("watch_video_watch");
 }
 

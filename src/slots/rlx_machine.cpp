@@ -17,6 +17,7 @@
 #include "slots/once_more_slots_dialog.h"
 #include "tables/slot_tables.h"
 #include "ui/ui_effect.h"
+#include "sdk/mopub_helper.h"
 
 namespace pellora {
 namespace {
@@ -155,7 +156,7 @@ void RLXMachine::FinishSpin() {
 
   if (++mGetSlotsNum < kSpinsPerInterstitial || wonTower) return;
   mGetSlotsNum = 0;
-  // TODO(wire): MoPubHelper::ShowInterstitial()
+  if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->ShowInterstitial();
 }
 
 void RLXMachine::ShowOnceMoreSlotsDialog() const {

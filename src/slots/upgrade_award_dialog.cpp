@@ -5,8 +5,9 @@
 #include "foundation/putils.h"
 #include "sdk/third_party_helper.h"
 #include "slots/hot_mode.h"
-#include "tables/strings_template.h"
 #include "ui/no_spin_dialog.h"
+#include "sdk/rewarded_play.h"
+#include "ui/offers.h"
 
 namespace pellora {
 namespace {
@@ -33,7 +34,7 @@ void UpgradeAwardDialog::Show(std::function<void(int)> closeHandler, int reelVal
   const HotMode& fever = *HotMode::Singleton();
   DollarLabel_->text = DollarLabelText(fever.GetDollarGot());
   ChipLabel_->text = LabelText(fever.GetChipGot(), "N0");
-  NumLabel_->text = StringsTemplate::Text("@20064") + " " + LabelText(PUtils::GetWatchVideoRemained());
+  NumLabel_->text = RemainingText(PUtils::GetWatchVideoRemained());
 
   CloseBtn_->node().SetActive(false);
   DialogBase::Show();
@@ -43,8 +44,7 @@ void UpgradeAwardDialog::Show(std::function<void(int)> closeHandler, int reelVal
 void UpgradeAwardDialog::OnClickWatch() {
   if (std::exchange(isAction_, true)) return;
   Common::PlaySoundEffect("Common:button");
-  Hide();
-  // TODO(wire): the rewarded play rule with "UpgradeAwardClick" and adBtn; return when no video plays
+  if (!PlayRewarded(placement::kUpgradeAward, *this, adBtn.Get())) return;
   ThirdPartyHelper::TrackEvent("watch_hotmode");
 }
 

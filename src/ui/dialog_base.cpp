@@ -2,6 +2,7 @@
 
 #include "foundation/logger.h"
 #include "foundation/putils.h"
+#include "sdk/mopub_helper.h"
 
 namespace pellora {
 namespace {
@@ -14,6 +15,8 @@ constexpr float kSmallScale = 0.85f;
 constexpr float kSlideDistance = 1280;
 /// Canvas units that the panel rises to leave room for the native advert.
 constexpr float kNativeLift = 80;
+/// Where the native advert goes, as a fraction of the screen from its top.
+constexpr float kNativePlace = 0.8f;
 
 }  // namespace
 
@@ -39,15 +42,17 @@ void DialogBase::SuperAwake() {
 }
 
 void DialogBase::OnBeginShow() {
-  // TODO(wire): MoPubHelper::HideBanner()
+  MoPubHelper* adverts = MoPubHelper::Instance();
+  if (adverts) adverts->HideBanner();
   if (!ShowNativeIfShowed()) return;
-  // TODO(wire): MoPubHelper::ShowNative(0.8f)
+  if (adverts) adverts->ShowNative(kNativePlace);
   mContent->SetLocalPosition(mContent->LocalPosition() + Vec3(0, kNativeLift, 0));
 }
 
 void DialogBase::OnBeginHide() {
-  // TODO(wire): if (ShowBannerAfterHide()) MoPubHelper::ShowBanner()
-  // TODO(wire): if (ShowNativeIfShowed()) MoPubHelper::HideNative()
+  MoPubHelper* adverts = MoPubHelper::Instance();
+  if (adverts && ShowBannerAfterHide()) adverts->ShowBanner();
+  if (adverts && ShowNativeIfShowed()) adverts->HideNative();
 }
 
 void DialogBase::Show(ED_Void onshowed, DialogPopupMode mode) {

@@ -1,7 +1,5 @@
 #include "ui/no_spin_dialog.h"
 
-#include "board/game_main.h"
-#include "board/game_manager.h"
 #include "foundation/common.h"
 #include "foundation/const.h"
 #include "foundation/data_core.h"
@@ -10,6 +8,7 @@
 #include "sdk/third_party_helper.h"
 #include "tables/strings_template.h"
 #include "ui/message_dialog.h"
+#include "ui/offers.h"
 
 namespace pellora {
 
@@ -47,16 +46,7 @@ void NoSpinDialog::OnCloseClicked() {
 
 void NoSpinDialog::OnBuy() {
   Common::PlaySoundEffect("Common:button");
-  GameMain& main = *GameMain::Singleton();
-  if (PUtils::GetUSDNumber() >= kPrice) {
-    PUtils::SubUSDNumber(kPrice);
-    main.EnableUIEvent(false);
-    GameManager::GetInstance().RecoveryFullCanDragNumber();
-    main.EnableUIEvent(true);
-    ThirdPartyHelper::TrackEvent("noEnergy_buy_noads");
-  } else {
-    main.ShowNoCashTip();
-  }
+  if (BuyFullEnergy(kPrice)) ThirdPartyHelper::TrackEvent("noEnergy_buy_noads");
   Hide();
 }
 

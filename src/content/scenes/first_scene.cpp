@@ -4,6 +4,10 @@
 #include "foundation/main_thread.h"
 #include "sdk/apps_flyer_helper.h"
 #include "sdk/notifications.h"
+#include "sdk/mopub_helper.h"
+#include "sdk/ads_manager.h"
+#include "sdk/facebook_native.h"
+#include "sdk/korvel_ads_tavin.h"
 
 namespace pellora::content {
 
@@ -13,6 +17,10 @@ void BuildFirstScene(Node& root) {
   services.Add<MainThread>();
   services.Add<G>();
   services.Add<Notifications>();
+  services.Add<AdsManager>();
+  services.Add<MoPubHelper>();
+  services.AddChild("FaceBookNative").Add<FaceBookNative>();
+  root.AddChild("KorvelAds").Add<KorvelAdsTavin>();
   root.AddChild("AppsFlyerObject").Add<AppsFlyerHelper>();
 
   root.AddChild("Application").Add<ApplicationScene>();

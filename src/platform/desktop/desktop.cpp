@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_java.h"
 #include "platform/desktop/desktop_tracking.h"
+#include "platform/desktop/desktop_java_adverts.h"
 
 namespace pellora::platform::desktop {
 namespace {
@@ -40,7 +41,11 @@ std::string ReadOrMakeId(const std::filesystem::path& file) {
 
 void Install(Opener opener) {
   auto java = std::make_unique<DesktopJava>();
+  auto mediation = std::make_unique<DesktopMediation>();
   DefineDeviceClass(*java);
+  DefineMediationClass(*java, *mediation);
+  DefineKorvelClasses(*java);
+  DefineNativeAdvertClass(*java);
   Services::Install({
       .java = std::move(java),
       .device = std::make_unique<DesktopDevice>(),
@@ -50,6 +55,7 @@ void Install(Opener opener) {
       .analytics = std::make_unique<DesktopAnalytics>(),
       .appEvents = std::make_unique<DesktopAppEvents>(),
       .push = std::make_unique<DesktopPush>(),
+      .mediation = std::move(mediation),
   });
 }
 

@@ -11,6 +11,9 @@
 /// fail as Config::local tells them to.
 namespace pellora::platform::desktop {
 
+/// Seconds that a stand-in takes to fetch an advert or a page.
+constexpr float kLoadTime = 0.5f;
+
 /// Shows an address to the player, and returns whether it could.
 using Opener = std::function<bool(const std::string& address)>;
 
