@@ -1,13 +1,28 @@
 #include "app/game.h"
 
+#include "backend/server2.h"
 #include "content/content.h"
 #include "content/hub/hub.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "foundation/main_thread.h"
+#include "foundation/number_text.h"
 #include "localhost/signing_key.h"
+#include "platform/desktop/desktop_offerwall.h"
 
 namespace pellora {
+namespace {
+
+/// Does what a real offerwall's own server would: tells the record host that the player has earned a reward.
+void LeaveReward(const std::string& userId, const platform::desktop::Offer& offer) {
+  Server2::Post(platform::Config::Current().recordHost + std::string(localhost::kOfferPath),
+                {{"user_id", userId},
+                 {"type", offer.type},
+                 {"value", NumberText(offer.value)},
+                 {"worth", NumberText(offer.worth)}});
+}
+
+}  // namespace
 
 Game::Game(const Settings& settings, RunSettings run, const CalendarClock& clock, platform::desktop::Opener opener)
     : mFolder(settings.dataFolder.empty() ? DataFolder::Default("pellora") : settings.dataFolder) {
@@ -16,6 +31,8 @@ Game::Game(const Settings& settings, RunSettings run, const CalendarClock& clock
   mEngine.emplace(run, clock);
   platform::Config::Current() = config;
   platform::desktop::Install(std::move(opener));
+  platform::desktop::StandIn<platform::desktop::DesktopOfferwall>(&platform::Services::offerwall).reportToHost =
+      LeaveReward;
   content::Register();
 }
 

@@ -106,6 +106,18 @@ std::vector<Row> Rows(Config& c) {
       {"local.push", Switch(c.local.push), "Push messages are permitted"},
       {"local.notifications", Switch(c.local.notifications), "Reminders are permitted"},
       {"local.browser", Switch(c.local.browser), "Web pages and mails open"},
+      {"local.rewarded_fill", Switch(c.local.rewardedFill), "The mediation has rewarded videos"},
+      {"local.rewarded_plays", Switch(c.local.rewardedPlays), "A rewarded video that was loaded also plays"},
+      {"local.interstitial_fill", Switch(c.local.interstitialFill), "There are interstitials"},
+      {"local.banner_fill", Switch(c.local.bannerFill), "There are banners"},
+      {"local.native_fill", Switch(c.local.nativeFill), "There are native adverts"},
+      {"local.korvel_fill", Switch(c.local.korvelFill), "The Korvel network has videos"},
+      {"local.korvel_outbids", Switch(c.local.korvelOutbids),
+       "The Korvel network plays in place of a loaded mediated video"},
+      {"local.consent_dialog", Switch(c.local.consentDialog), "The consent dialog loads"},
+      {"local.offerwall_connects", Switch(c.local.offerwallConnects), "The offerwall connects"},
+      {"local.offerwall_fill", Switch(c.local.offerwallFill), "The offerwall has offers"},
+      {"local.facebook_login", Switch(c.local.facebookLogin), "The login service can be reached"},
       {"local.missing_class", Word(c.local.missingJavaClass), "A Java class that cannot be found"},
   };
 }

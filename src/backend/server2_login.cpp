@@ -9,8 +9,9 @@
 #include "foundation/logger.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
-#include "sdk/mopub_helper.h"
 #include "sdk/korvel_ads_tavin.h"
+#include "sdk/mopub_helper.h"
+#include "sdk/tapjoy_utils.h"
 
 namespace pellora {
 namespace {
@@ -88,7 +89,7 @@ void Server2::OnLoginSuccess(const Response& response, Action action) {
   if (response.GetDataFieldInt("bind", 1) == 0) ShowFacebookWarning(response.GetDataFieldString("old_udid"));
   if (const std::string idfa = PUtils::GetIDFA(); !idfa.empty()) PostAppsFlyerId(field::AppsFlyerId(), idfa);
   if (offerwallWasEnabled && PUtils::IsTapjoyEnabled()) {
-    // TODO(wire): TapJoyUtils::Singleton()->InitTapjoy(), when the object exists
+    if (TapJoyUtils* offerwall = TapJoyUtils::Singleton()) offerwall->InitTapjoy();
   }
   if (!std::exchange(AdsInited_, true)) InitAds(response);
   if (response.GetDataFieldInt("one_day_first", 0) == 1 && IsArenaOpen()) {

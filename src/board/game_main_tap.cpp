@@ -18,6 +18,7 @@
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "sdk/third_party_helper.h"
+#include "sdk/watch_video_dialog.h"
 #include "slots/hot_mode.h"
 #include "tables/drop_tables.h"
 
@@ -117,7 +118,7 @@ float TappedX() {
 void GameMain::OnClickMainScene() {
   if (PUtils::GetCanDragNumber() < 1) {
     Common::PlaySoundEffect("Game:At_Coin_Drop_Limit");
-    // TODO(wire): WatchVideoDialog::ShowDialog()
+    WatchVideoDialog::ShowDialog();
     ThirdPartyHelper::TrackEvent("energy_hit_fail");
     return;
   }

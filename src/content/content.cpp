@@ -8,8 +8,10 @@
 #include "content/hub/hub.h"
 #include "content/looks/looks.h"
 #include "content/menu/menu.h"
+#include "content/offers/offers.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
+#include "content/stand_ins/stand_ins.h"
 #include "engine/scene/scene.h"
 
 namespace pellora::content {
@@ -29,6 +31,8 @@ void Register() {
   RegisterCelebrations();
   RegisterPiggyBank();
   RegisterArena();
+  RegisterOffers();
+  RegisterStandIns();
   RegisterMachineShop();
   RegisterCollectionLevels();
 

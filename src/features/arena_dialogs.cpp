@@ -13,6 +13,7 @@
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "sdk/rewarded_play.h"
 #include "sdk/third_party_helper.h"
 #include "tables/strings_template.h"
 #include "ui/loading_dialog.h"
@@ -131,7 +132,7 @@ void ArenaDialog::OnFreeClicked() {
   ThirdPartyHelper::TrackEvent("arena_watch");
   Common::PlaySoundEffect("Common:button");
   GameMain::Singleton()->HideNoCashTip();
-  // TODO(wire): PlayRewarded(placement::kArena, *this)
+  PlayRewarded(placement::kArena, *this);
 }
 
 void ArenaYesterdayDialog::ShowDialog() {

@@ -12,6 +12,7 @@
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "sdk/kv_utils.h"
+#include "sdk/rewarded_play.h"
 #include "sdk/third_party_helper.h"
 
 namespace pellora {
@@ -56,7 +57,7 @@ void PigDialog::OnRefreshPigNum() {
 void PigDialog::OnClickWatch() {
   if (!KVUtils::CanClick("watchPigVideo", 1)) return;
   Common::PlaySoundEffect("Common:button");
-  Hide();  // TODO(wire): PlayRewarded(placement::kPig, *this) in place of this line
+  PlayRewarded(placement::kPig, *this);
   ThirdPartyHelper::TrackEvent("watch_video_watch");
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "foundation/tools.h"
+#include "sdk/fb_tavin.h"
 #include "slots/hot_mode.h"
 #include "slots/rlx_machine.h"
 
@@ -34,9 +35,7 @@ void TestLayer::IncFoverNum() { HotMode::Singleton()->AddPower(kCheatPower, fals
 void TestLayer::DecAdNum() { PUtils::SubWatchVideoRemained(); }
 void TestLayer::OnClickTestBtn() { node().SetActive(!node().ActiveSelf()); }
 
-void TestLayer::FacebookLogin() {
-  // TODO(wire): FBTavin::Singletion()->Login()
-}
+void TestLayer::FacebookLogin() { FBTavin::Singletion()->Login(); }
 
 void Test::Base64Test() {
   const std::string encoded = Tools::ToBase64String("aaaa11233Base64编码和解码");

@@ -4,8 +4,10 @@
 
 #include "platform/device.h"
 #include "platform/java_bridge.h"
-#include "platform/tracking.h"
 #include "platform/mediation.h"
+#include "platform/offerwall.h"
+#include "platform/social_login.h"
+#include "platform/tracking.h"
 
 namespace pellora::platform {
 
@@ -25,6 +27,8 @@ struct Services {
   std::unique_ptr<AppEvents> appEvents;
   std::unique_ptr<Push> push;
   std::unique_ptr<Mediation> mediation;
+  std::unique_ptr<Offerwall> offerwall;
+  std::unique_ptr<SocialLogin> login;
 };
 
 }  // namespace pellora::platform

@@ -4,6 +4,7 @@
 #include "board/game_main.h"
 #include "board/game_manager.h"
 #include "board/skills.h"
+#include "features/pig_dialogs.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
@@ -85,7 +86,7 @@ void GrantArenaPoints() {
 
 void GrantPig() {
   Statistics::Instance().CountAdPig();
-  // TODO(wire): PigReceiveDialog::ShowDialog()
+  PigReceiveDialog::ShowDialog();
 }
 
 void GrantWinningSpin() {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/small_components.h"
 #include "foundation/json_read.h"
 #include "foundation/logger.h"
 #include "foundation/putils.h"
@@ -28,7 +29,7 @@ void AppsFlyerHelper::onConversionDataSuccess(const std::string& conversionData)
   const auto status = json::Text(json::Parse(conversionData), "af_status");
   if (!status) return Logger::Error("AppsFlyerHelper:: the conversion data has no af_status");
   PUtils::SetPlayerOrganic(*status == "Organic");
-  // TODO(wire): PlatformObjects::OnAppsflyerCallback()
+  PlatformObjects::OnAppsflyerCallback();
 }
 
 void AppsFlyerHelper::onConversionDataFail(const std::string& error) {

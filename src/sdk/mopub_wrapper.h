@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "sdk/mopub_tavin.h"
+
 namespace pellora::KvSdk::MoPubWrapper {
 
 class MoPubPlatformApi {
@@ -28,6 +30,22 @@ class MoPubWrapper {
  public:
   /// The mediated network whose advert is loaded in the unit.
   static std::string GetAdLoadedNetworkId(const std::string& adUnit);
+
+  // The preloader, which this game does not use.
+  using Unit = MoPubTavin::Unit;
+  using Units = MoPubTavin::Units;
+  static void Init(Units rewardUnits, Units interstitialUnits, MoPubTavin::ICallback* callback,
+                   platform::Mediation::LogLevel logLevel) {
+    MoPubTavin::Instance().Init(std::move(rewardUnits), std::move(interstitialUnits), callback, logLevel);
+  }
+  static bool IsRewardVideoLoaded(Unit unit) { return MoPubTavin::Instance().IsLoaded(unit); }
+  static bool IsInterstitialLoaded(Unit unit) { return MoPubTavin::Instance().IsLoaded(unit); }
+  static Units GetLoadedRewardVideos() { return MoPubTavin::Instance().GetLoadedRewardVideos(); }
+  static Units GetLoadedInterstitials() { return MoPubTavin::Instance().GetLoadedInterstitials(); }
+  static void ShowRewardVideo(int tag, Unit unit) { MoPubTavin::Instance().ShowRewardVideo(tag, unit); }
+  static void ShowInterstitial(int tag, Unit unit) { MoPubTavin::Instance().ShowInterstitial(tag, unit); }
+  static void DestroyInterstitial(Unit unit) { MoPubTavin::Instance().DestroyInterstitial(unit); }
+  static int GetPlayTag() { return MoPubTavin::Instance().GetPlayTag(); }
 };
 
 }  // namespace pellora::KvSdk::MoPubWrapper

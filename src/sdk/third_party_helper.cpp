@@ -9,6 +9,7 @@
 #include "foundation/putils.h"
 #include "platform/config.h"
 #include "platform/services.h"
+#include "sdk/fb_tavin.h"
 #include "tables/track_event_template.h"
 
 namespace pellora {
@@ -92,7 +93,7 @@ void ThirdPartyHelper::TrackEvent(std::string_view eventName) {
   const std::string name(eventName);
   Services& services = Services::Current();
   services.attribution->SendEvent(name.substr(0, kAttributionNameLength), {});
-  services.appEvents->Log(name, {});  // TODO(wire): FBTavin::LogAppEvent(name, {}) in place of this line
+  FBTavin::LogAppEvent(name);
   if (FirebaseApp()) services.analytics->LogEvent(name);
 }
 
@@ -101,8 +102,7 @@ void ThirdPartyHelper::TrackRevenueEvent(int type, double revenue) {
   const std::string amount = PUtils::FormatDoubleString(revenue);
   Services::Current().attribution->SendEvent(
       "af_purchase", {{"af_revenue", amount}, {"af_content_type", NumberText(type)}, {"af_price", amount}});
-  // TODO(wire): FBTavin::LogAppEvent("purchase", {{"revenue", revenue}}) in place of the next line
-  Services::Current().appEvents->Log("purchase", {{"revenue", revenue}});
+  FBTavin::LogAppEvent("purchase", {{"revenue", revenue}});
 }
 
 }  // namespace pellora

@@ -20,8 +20,6 @@ namespace {
 constexpr char kName[] = "WatchVideoDialog";
 /// Units of energy a day after which regeneration is slow in every config group.
 constexpr int kFastRecoveryLimit = 400;
-/// Seconds.
-constexpr float kDiscardDelay = 3;
 
 bool IsFever() { return HotMode::Singleton() && HotMode::Singleton()->IsFoverMode(); }
 
@@ -85,22 +83,6 @@ void WatchVideoDialog::OnClickedClose() {
 
 void AdsVideoDialog::ShowDialog(Action play, Action discard) {
   Build<AdsVideoDialog>("AdsVideoDialog", kCanvas).Show(std::move(play), std::move(discard));
-}
-
-void AdsVideoDialog::Show(Action play, Action discard) {
-  playHandler = std::move(play);
-  discardHandler = std::move(discard);
-  DialogBase::Show();
-}
-
-void AdsVideoDialog::SuperStart() {
-  discardButton->node().SetActive(false);
-  GameMain::Singleton()->Delay(kDiscardDelay, Guarded([this] { discardButton->node().SetActive(true); }));
-}
-
-void AdsVideoDialog::Answer(const Action& handler) {
-  Hide();
-  if (handler) handler();
 }
 
 }  // namespace pellora

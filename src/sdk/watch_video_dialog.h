@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/controls.h"
-#include "ui/dialog_base.h"
+#include "ui/spare_dialogs.h"
 
 namespace pellora {
 
@@ -30,22 +30,9 @@ class WatchVideoDialog final : public DialogBase {
   bool Clicked_ = false;
 };
 
-/// Asks whether to play a video. The way out appears only after a moment.
-class AdsVideoDialog final : public DialogBase {
+class AdsVideoDialog final : public VideoPromptDialog {
  public:
   static void ShowDialog(Action play, Action discard);
-
-  void Show(Action play, Action discard);
-  void OnClickPlay() { Answer(playHandler); }
-  void OnClickDiscard() { Answer(discardHandler); }
-
-  Ref<Button> discardButton;
-
- private:
-  void SuperStart() override;
-  void Answer(const Action& handler);
-
-  Action playHandler, discardHandler;
 };
 
 }  // namespace pellora

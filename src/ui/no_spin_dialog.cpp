@@ -5,6 +5,8 @@
 #include "foundation/data_core.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
+#include "sdk/tapjoy_button.h"
+#include "sdk/tapjoy_utils.h"
 #include "sdk/third_party_helper.h"
 #include "tables/strings_template.h"
 #include "ui/message_dialog.h"
@@ -52,8 +54,12 @@ void NoSpinDialog::OnBuy() {
 
 void NoSpinDialog::OnTapjoyClicked() {
   Hide();
-  // TODO(wire): if TapJoyUtils::IsOfferWallLoaded: "Tapjoy_button_clicked_noads", TapjoyDialog::ShowDialog(...), return
-  MessageDialog::ShowDialog(StringsTemplate::Text("@20075"));
+  if (!TapJoyUtils::Singleton()->IsOfferWallLoaded()) return MessageDialog::ShowDialog(StringsTemplate::Text("@20075"));
+  ThirdPartyHelper::TrackEvent("Tapjoy_button_clicked_noads");
+  TapjoyDialog::ShowDialog([] {
+    ThirdPartyHelper::TrackEvent("Tapjoy_dialog_clicked_noads");
+    TapJoyUtils::Singleton()->ShowOfferWall();
+  });
 }
 
 }  // namespace pellora

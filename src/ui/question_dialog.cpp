@@ -8,6 +8,7 @@
 #include "foundation/putils.h"
 #include "platform/config.h"
 #include "platform/services.h"
+#include "sdk/fb_tavin.h"
 #include "sdk/kv_base.h"
 #include "ui/notices.h"
 
@@ -68,7 +69,7 @@ void QuestionDialog::OnInfoClicked() {
 
 void QuestionDialog::OnFacebookLoginClicked() {
   HideAtOnce();
-  // TODO(wire): FBLoginDialog::ShowDialog()
+  FBLoginDialog::ShowDialog();
 }
 
 void QuestionDialog::OnTransactionsClicked() {

@@ -4,6 +4,7 @@
 #include "foundation/common.h"
 #include "foundation/compatible.h"
 #include "foundation/putils.h"
+#include "sdk/rewarded_play.h"
 
 namespace pellora {
 namespace {
@@ -26,8 +27,7 @@ void OneMoreTimeDialog::ShowDialog() {
 void OneMoreTimeDialog::OnClickWatch() {
   if (std::exchange(isAction_, true)) return;
   Common::PlaySoundEffect("Common:button");
-  Hide();
-  // TODO(wire): the rewarded play rule with "WatchOneMoreTimeClick" and adBtn
+  PlayRewarded(placement::kOneMoreTime, *this, adBtn.Get());
 }
 
 void ATBUpgradeDialog::OnClickClaim() {

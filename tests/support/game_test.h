@@ -18,6 +18,8 @@ class GameTest : public testing::Test, protected Driver {
   GameTest() {
     settings.dataFolder = folder.Path();
     timeZone = "UTC";
+    // They would cover the screen at moments that a test has no say in.
+    Set("local.interstitial_fill", "false");
   }
 
   ~GameTest() override {

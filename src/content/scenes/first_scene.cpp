@@ -2,12 +2,14 @@
 #include "content/scenes/scenes.h"
 #include "foundation/g.h"
 #include "foundation/main_thread.h"
-#include "sdk/apps_flyer_helper.h"
-#include "sdk/notifications.h"
-#include "sdk/mopub_helper.h"
 #include "sdk/ads_manager.h"
+#include "sdk/apps_flyer_helper.h"
 #include "sdk/facebook_native.h"
+#include "sdk/fb_tavin.h"
 #include "sdk/korvel_ads_tavin.h"
+#include "sdk/mopub_helper.h"
+#include "sdk/notifications.h"
+#include "sdk/tapjoy_utils.h"
 
 namespace pellora::content {
 
@@ -19,6 +21,8 @@ void BuildFirstScene(Node& root) {
   services.Add<Notifications>();
   services.Add<AdsManager>();
   services.Add<MoPubHelper>();
+  services.Add<FBTavin>();
+  root.AddChild("Tapjoy").Add<TapJoyUtils>();
   services.AddChild("FaceBookNative").Add<FaceBookNative>();
   root.AddChild("KorvelAds").Add<KorvelAdsTavin>();
   root.AddChild("AppsFlyerObject").Add<AppsFlyerHelper>();

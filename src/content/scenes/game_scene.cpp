@@ -1,6 +1,7 @@
 #include "backend/image_loader.h"
 #include "backend/server2.h"
 #include "board/game_main.h"
+#include "board/small_components.h"
 #include "content/board/board.h"
 #include "content/dialogs/dialogs.h"
 #include "content/effects/effects.h"
@@ -8,6 +9,7 @@
 #include "content/features/piggy_bank.h"
 #include "content/kit/kit.h"
 #include "content/menu/menu.h"
+#include "content/offers/offers.h"
 #include "content/scenes/scenes.h"
 #include "content/slots/slots.h"
 #include "platform/config.h"
@@ -26,7 +28,8 @@ void BuildCanvas(Node& canvas) {
   BuildFever(main);
 
   BuildSlideInTips(main);
-  // TODO(wire): the skill buttons and the offerwall button
+  BuildSkillButtons(main);
+  BuildOfferwallButton(main);
 
   AddMarquee(canvas);
   AddPiggyBankButton(canvas);
@@ -67,7 +70,10 @@ void BuildGameScene(Node& root) {
   BuildBoard(root);
   BuildSlotPocket(root);
   BuildCanvas(root.AddChild("Canvas"));
-  BuildLoadingPage(root);
+
+  auto& platform = root.AddChild("PlatformObjects").Add<PlatformObjects>();
+  platform.ShopImage_ = root.Descendant("TopBar")->Child("Redeem")->Child("Icon")->Get<Image>();
+  BuildLoadingPage(root, platform);
 }
 
 }  // namespace pellora::content

@@ -1,5 +1,6 @@
 #include "board/loading_page.h"
 
+#include "board/small_components.h"
 #include "content/kit/kit.h"
 #include "content/scenes/scenes.h"
 
@@ -30,18 +31,22 @@ void BuildLogo(Node& parent) {
 
 }  // namespace
 
-void BuildLoadingPage(Node& root) {
+void BuildLoadingPage(Node& root, PlatformObjects& platform) {
   // A canvas of its own keeps it above the dialogs that open while the game starts.
   Node& page = root.AddChild("LoadingPage");
   page.Add<Canvas>().order = 1;
-  kit::Layer(page, "Wallpaper").Add<Image>(sprite::Svg("ui/wallpaper")).takesPresses = true;
+  for (Ref<Node>* background : {&platform.LoadingBGAndroid_, &platform.LoadingBGiOS_}) {
+    *background = kit::Layer(page, "Wallpaper");
+    (*background)->Add<Image>(sprite::Svg("ui/wallpaper")).takesPresses = true;
+  }
   BuildLogo(page);
 
   Node& bottom = kit::Edge(page, "Bottom", kit::kBottom);
   auto& bar = bottom.Add<Slider>();
   bar.fill = kit::Bar(bottom, {0, 280}, {520, 48}, kit::kOrange);
   kit::Label(bottom, "@10002", kit::Bold(34), {0, 216}, 400);
-  kit::Paragraph(bottom, "@20027", {0, 70}, {660, 80}, kit::Prose(20, kit::kLilac));
+  platform.TextAndroid_ = kit::Paragraph(bottom, "@20027", {0, 70}, {660, 80}, kit::Prose(20, kit::kLilac)).node();
+  platform.TextIOS_ = kit::Paragraph(bottom, "@10019", {0, 70}, {660, 80}, kit::Prose(20, kit::kLilac)).node();
 
   page.Add<LoadingPage>().progressBar = bar;
 }

@@ -7,6 +7,7 @@
 
 namespace pellora {
 class GameMain;
+class PlatformObjects;
 class Text;
 class UIEffect_DoMoveX;
 }  // namespace pellora
@@ -20,7 +21,7 @@ void BuildGameScene(Node& root);
 void BuildMainScreen(GameMain& main);
 void BuildSlideInTips(GameMain& main);
 void BuildPopUpTips(GameMain& main);
-void BuildLoadingPage(Node& root);
+void BuildLoadingPage(Node& root, PlatformObjects& platform);
 void BuildDebugPanel(Node& canvas);
 
 /// The edges that tips slide in from.

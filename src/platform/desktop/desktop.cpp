@@ -11,8 +11,10 @@
 #include "engine/scene/scene.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_java.h"
-#include "platform/desktop/desktop_tracking.h"
 #include "platform/desktop/desktop_java_adverts.h"
+#include "platform/desktop/desktop_login.h"
+#include "platform/desktop/desktop_offerwall.h"
+#include "platform/desktop/desktop_tracking.h"
 
 namespace pellora::platform::desktop {
 namespace {
@@ -56,6 +58,8 @@ void Install(Opener opener) {
       .appEvents = std::make_unique<DesktopAppEvents>(),
       .push = std::make_unique<DesktopPush>(),
       .mediation = std::move(mediation),
+      .offerwall = std::make_unique<DesktopOfferwall>(),
+      .login = std::make_unique<DesktopLogin>(),
   });
 }
 
