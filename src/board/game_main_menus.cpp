@@ -74,8 +74,8 @@ void GameMain::OnClickMenuBack() {
   PlayButtonSound();
   SetMenuNodeHide();
   SetMenuVisible(false);
-  if (mSkillShake) mSkillShake->SetActive(true);
-  if (mSkillWall) mSkillWall->SetActive(true);
+  mSkillShake->SetActive(true);
+  mSkillWall->SetActive(true);
   ThirdPartyHelper::TrackEvent("game_return");
 }
 

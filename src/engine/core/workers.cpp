@@ -1,5 +1,6 @@
 #include "engine/core/workers.h"
 
+#include <SDL_thread.h>
 #include <fmt/format.h>
 
 #include <atomic>
@@ -47,7 +48,8 @@ void Work() {
   std::unique_lock lock(gPool.lock);
   while (true) {
     gPool.jobReady.wait(lock, [] { return !gPool.open || (!gPool.held && !gPool.jobs.empty()); });
-    if (!gPool.open) return;
+    // SDL keeps an error text for each thread that has used it, and frees only those of its own threads.
+    if (!gPool.open) return SDL_TLSCleanup();
     Action job = std::move(gPool.jobs.front());
     gPool.jobs.pop_front();
     ++gPool.running;
