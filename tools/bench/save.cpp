@@ -1,3 +1,4 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "bench/fresh_game.h"
@@ -17,6 +18,7 @@ constexpr int kSaves = 30;
 constexpr int kOpeningFrames = 20;
 /// Frames after those, which show what a frame costs with the dialog open.
 constexpr int kSteadyFrames = 5;
+constexpr size_t kDialogsNamed = 5;
 
 void MeasureBoardSave(Figures& figures) {
   FreshGame game;
@@ -40,16 +42,12 @@ void MeasureBoardSave(Figures& figures) {
 std::optional<double> OpeningStall(const gallery::Picture& picture) {
   FreshGame game;
   Driver& driver = game.driver;
-  for (const std::string& setting : picture.settings) driver.settings.Assign(setting);
-  game.OpenTable(picture.prepare);
-  driver.Display().Draw();
-
   Samples opening, steady;
-  std::vector<std::string> open = GameState::Read().dialogs;
+  std::vector<std::string> open;
   int framesLeft = 0;
   // Runs from frame to frame, so it also counts what `picture.open` does between two of them.
   auto watch = Stopwatch::Real();
-  driver.afterFrame = [&] {
+  const auto timeFrame = [&] {
     const double update = watch.Milliseconds();
     const auto before = std::exchange(open, GameState::Read().dialogs);
     if (!open.empty() && open != before) framesLeft = kOpeningFrames + kSteadyFrames;
@@ -60,8 +58,15 @@ std::optional<double> OpeningStall(const gallery::Picture& picture) {
     }
     watch = Stopwatch::Real();
   };
-  picture.open(driver);
-  driver.Wait(picture.wait);
+  gallery::Picture timed = picture;
+  timed.open = [&](Driver&) {
+    driver.Display().Draw();
+    open = GameState::Read().dialogs;
+    driver.afterFrame = timeFrame;
+    watch = Stopwatch::Real();
+    picture.open(driver);
+  };
+  if (!gallery::Stage(driver, timed)) throw std::runtime_error("the table did not come up");
   while (framesLeft > 0) driver.Frame();
   driver.afterFrame = {};
   if (opening.Max() == 0) return std::nullopt;
@@ -81,7 +86,10 @@ void MeasureSave(Figures& figures) {
   if (stalls.empty()) throw std::runtime_error("the gallery opens no dialog");
   figures["dialogs"] = stalls.size();
   figures["dialog_stall_ms"] = stalls.begin()->first;
-  figures["slowest_dialog"] = stalls.begin()->second;
+  Figures& slowest = figures["slowest_dialogs_ms"];
+  for (const auto& [stall, name] : stalls) {
+    if (slowest.size() < kDialogsNamed) slowest[name] = std::lround(stall);
+  }
 }
 
 }  // namespace pellora::bench
