@@ -1,5 +1,6 @@
 #include "content/hub/hub.h"
 #include "content/kit/kit.h"
+#include "foundation/local_language.h"
 
 namespace pellora::content {
 namespace {
@@ -8,6 +9,15 @@ constexpr char kName[] = "TextMessage";
 /// Above the game's own canvases.
 constexpr int kOrder = 50;
 constexpr float kSlideSeconds = 0.35f, kStaySeconds = 30;
+
+/// What stands before the phone number and before the code. The sender words these, so the text table has neither.
+std::pair<std::string, std::string> Wording() {
+  switch (LocalLanguage::Current()) {
+    case Language::German: return {"Platzhalter-SMS an ", "Dein Pellora-Code ist "};
+    case Language::Portuguese: return {"SMS de exemplo para ", "Seu código Pellora é "};
+    default: return {"Placeholder text message to ", "Your Pellora code is "};
+  }
+}
 
 }  // namespace
 
@@ -27,8 +37,9 @@ void ShowTextMessage(const std::string& phone, const std::string& code) {
     const TextStyle style{.size = textSize, .color = color, .face = Typeface::Body};
     kit::Label(note, std::move(text), style, {52, y}, 536).horizontal = Text::Align::Start;
   };
-  line("Placeholder text message to " + phone, 23, Color::Hex(0x6b6488), 30);
-  line("Your Pellora code is " + code, 36, kit::kInk, -18);
+  const auto [beforePhone, beforeCode] = Wording();
+  line(beforePhone + phone, 23, Color::Hex(0x6b6488), 30);
+  line(beforeCode + code, 36, kit::kInk, -18);
   tween::LocalMoveY(note, -size.y / 2 - 16, kSlideSeconds).With(Ease::OutBack);
 }
 

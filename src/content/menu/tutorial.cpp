@@ -40,6 +40,9 @@ Node& Spotlight(Node& step, const Spot& spot) {
 /// A hand whose finger rests at the position, from above or from below.
 void Point(Node& spot, Vec2 position, bool fromAbove) {
   Node& pointer = kit::Box(spot, "Pointer", position);
+  const Vec2 palm{0, fromAbove ? 60 : -60};
+  // A yellow hand would be lost among the gold coins.
+  kit::Picture(pointer, "Shadow", kit::GlowSprite(), palm, {250, 250}, kit::kInk);
   pointer.Add<GuildRotation>().mObjToRot =
       kit::Picture(pointer, "Star", kit::RaysSprite(), {0, 0}, {190, 190}, kit::kGold).node();
   const std::string hand = fromAbove ? "👇" : "👆";
@@ -48,7 +51,7 @@ void Point(Node& spot, Vec2 position, bool fromAbove) {
       painter.Shadowed(kit::kInk, {0, 1}, blur, [&hand](Painter& layer) { layer.Emoji(hand, {70, 70}, 116); });
     }
   });
-  kit::Bob(kit::Picture(pointer, "Hand", outlined, {0, fromAbove ? 60 : -60}, outlined->size).node(), 12, 0.9f);
+  kit::Bob(kit::Picture(pointer, "Hand", outlined, palm, outlined->size).node(), 12, 0.9f);
 }
 
 /// The whole step is its button.
@@ -87,7 +90,7 @@ void BuildTutorial(Node& canvas) {
   Explain(*tutorial.tuto1, -190, "", "@10016", "@10054");
 
   tutorial.tuto2 = AddStep(tutorial, 2, &TutoNew::ShowTuto3);
-  Point(Spotlight(*tutorial.tuto2, {0.165f, 0.32f, {0, 0}, {712, 0}}), {0, -10}, true);
+  Point(Spotlight(*tutorial.tuto2, {0.165f, 0.32f, {0, 0}, {712, 0}}), {0, -36}, true);
   Explain(*tutorial.tuto2, 60, "", "@10017", "@10054");
 
   tutorial.tuto3 = AddStep(tutorial, 3, &TutoNew::ShowTuto4);
@@ -100,7 +103,7 @@ void BuildTutorial(Node& canvas) {
   Explain(*tutorial.tuto4, -120, "", "@10030", "@10054");
 
   tutorial.tuto5 = AddStep(tutorial, 5, &TutoNew::HideTuto);
-  Point(Spotlight(*tutorial.tuto5, {1, 1, layout::kRedeem, {128, 144}}), {0, -56}, false);
+  Point(Spotlight(*tutorial.tuto5, {1, 1, layout::kRedeem, {128, 144}}), {0, -76}, false);
   Explain(*tutorial.tuto5, 90, "@10011", "@10033", "@10051");
 }
 

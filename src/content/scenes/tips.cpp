@@ -40,8 +40,9 @@ Node& PopUpTip(GameMain& main, std::string name, Icon icon, std::string text) {
 Text& DressSlideInTip(UIEffect_DoMoveX& tip, Side side, int row, Sprite icon, std::string text) {
   const auto outward = static_cast<float>(side);
   Node& tab = tip.node();
-  tab.SetAnchor(kit::kTop);
-  tab.SetAnchoredPosition({outward * 480, -424.0f - 70.0f * static_cast<float>(row)});
+  // The fever bar lies at a share of the screen's height, and the tabs keep below it.
+  tab.SetAnchor({0.5f, 0.669f});
+  tab.SetAnchoredPosition({outward * 480, -70.0f * static_cast<float>(row)});
   tip.offsetX = -outward * 190;
 
   kit::Picture(tab, "Plate", sprite::Svg("ui/track", {22, 0, 22, 0}), {outward * 14, 0}, {190, 54});

@@ -44,6 +44,7 @@ std::vector<SetLetter> Typeset(const Text& text, const TextLines& block, const R
   std::vector<SetLetter> set;
   for (const auto& line : block.lines) {
     float x = rect.min.x + inset + (rect.Size().x - 2 * inset - line.width * size) * Share(text.horizontal);
+    x += line.indent * size;
     for (const Letter& letter : line.letters) {
       if (&letter != line.letters.data()) x += letter.kerning * size;
       set.push_back({letter, {x, baseline}});
@@ -126,6 +127,7 @@ Text::Layout::Layout(const Text& text) : inputs(Inputs(text)), rect(text.node().
       size = std::max(smallest, size - style.size * kShrinkStep);
       block = wrapped();
     }
+    if (text.horizontal == Align::Centre) block = TextLines::Balanced(letters, room.x / size - 2 * style.outline);
   } else if (preferred.x > room.x || preferred.y > room.y) {
     const Vec2 fitting = (room - kSlack / 2) / Extent(text, block);
     size = std::clamp(std::min(fitting.x, fitting.y), smallest, size);

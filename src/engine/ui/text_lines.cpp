@@ -47,6 +47,15 @@ float Width(std::span<const Letter> letters) {
   return width;
 }
 
+/// The width of the "2. " that the letters open with, or 0.
+float NumberWidth(std::span<const Letter> letters) {
+  size_t digits = 0;
+  while (digits < letters.size() && letters[digits].character >= U'0' && letters[digits].character <= U'9') ++digits;
+  const bool numbered = digits > 0 && digits + 2 <= letters.size() && letters[digits].character == U'.' &&
+                        letters[digits + 1].character == U' ';
+  return numbered ? Width(letters.first(digits + 2)) : 0;
+}
+
 }  // namespace
 
 std::vector<Letter> ReadLetters(std::string_view text, bool markup) {
@@ -79,10 +88,12 @@ void MeasureLetters(std::span<Letter> letters, Typeface face) {
 
 TextLines::TextLines(std::span<const Letter> letters, float limit) {
   size_t start = 0;
+  float indent = 0;
   const auto endLine = [&](size_t end, size_t next) {
     const auto line = letters.subspan(start, end - start);
-    lines.push_back({line, Width(line)});
+    lines.push_back({line, indent + Width(line), indent});
     width = std::max(width, lines.back().width);
+    if (indent == 0) indent = NumberWidth(line);
     start = next;
   };
 
@@ -91,10 +102,11 @@ TextLines::TextLines(std::span<const Letter> letters, float limit) {
     const Letter& letter = letters[i];
     if (letter.character == U'\n') {
       endLine(i, i + 1);
+      indent = 0;
       continue;
     }
     pen = letter.advance + (i == start ? 0 : pen + letter.kerning);
-    while (pen > limit && i > start && letter.character != U' ') {
+    while (indent + pen > limit && i > start && letter.character != U' ') {
       size_t word = i;
       while (word > start && letters[word - 1].character != U' ' && letters[word - 1].character != U'-') --word;
       size_t end = word;
@@ -108,6 +120,18 @@ TextLines::TextLines(std::span<const Letter> letters, float limit) {
     }
   }
   if (!letters.empty()) endLine(letters.size(), letters.size());
+}
+
+TextLines TextLines::Balanced(std::span<const Letter> letters, float limit) {
+  /// Just enough to push the last word off the longest line.
+  constexpr float kNarrowing = 0.01f;
+  TextLines best(letters, limit);
+  while (best.lines.size() > 1) {
+    TextLines narrower(letters, best.width - kNarrowing);
+    if (narrower.splitsWord || narrower.lines.size() > best.lines.size() || narrower.width >= best.width) break;
+    best = std::move(narrower);
+  }
+  return best;
 }
 
 }  // namespace pellora

@@ -26,11 +26,16 @@ void MeasureLetters(std::span<Letter> letters, Typeface face);
 struct TextLines {
   struct Line {
     std::span<const Letter> letters;
+    /// With the indent.
     float width;
+    float indent;
   };
 
-  /// Breaks at line feeds, at the last space that keeps a line within `limit`, or else inside the word.
+  /// Breaks at line feeds, at the last space that keeps a line within `limit`, or else inside the word. The further
+  /// lines of a paragraph that opens with a number, as in "2. Tap", start below its first word.
   TextLines(std::span<const Letter> letters, float limit);
+  /// As many lines as `limit` gives, but of even lengths, so that no word is left alone on the last.
+  static TextLines Balanced(std::span<const Letter> letters, float limit);
 
   std::vector<Line> lines;
   /// Of the longest line.

@@ -1,4 +1,5 @@
 #include "engine/ui/particles.h"
+#include "engine/ui/text_lines.h"
 #include "support/canvas_test.h"
 
 namespace pellora {
@@ -134,6 +135,22 @@ TEST_F(Drawing, TextWrapsAndShrinksIntoItsRectangle) {
   text.node().SetSize({200, 600});
   EXPECT_FALSE(text.Overflows());
   EXPECT_EQ(Canvas::Collect().size(), 60u);
+}
+
+TEST_F(Drawing, LinesAreEvenedOutAndNumberedParagraphsHang) {
+  using Widths = std::vector<float>;
+  const auto widths = [](std::string_view text, bool balanced) {
+    std::vector<Letter> letters = ReadLetters(text, false);
+    for (Letter& letter : letters) letter.advance = 1;
+    const TextLines block = balanced ? TextLines::Balanced(letters, 11) : TextLines(letters, 11);
+    Widths all;
+    for (const auto& line : block.lines) all.push_back(line.width);
+    return all;
+  };
+  EXPECT_EQ(widths("aa bb cc dd ee", false), (Widths{11, 2}));
+  EXPECT_EQ(widths("aa bb cc dd ee", true), (Widths{8, 5}));
+  EXPECT_EQ(widths("aaaaaaaaa bb", true), (Widths{9, 2}));
+  EXPECT_EQ(widths("1. aaaa bbbb cccc\n1.5 aaaa bbbb", false), (Widths{7, 3 + 4, 3 + 4, 8, 4}));
 }
 
 TEST_F(Drawing, ATrailStaysBehindDiesOutAndDrawsNoGameRandomness) {
