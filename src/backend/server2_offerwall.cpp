@@ -10,10 +10,10 @@
 #include "foundation/saturate.h"
 #include "foundation/split.h"
 #include "foundation/statistics.h"
+#include "sdk/ads_manager.h"
 #include "sdk/third_party_helper.h"
 #include "tables/strings_template.h"
 #include "ui/message_dialog.h"
-#include "sdk/ads_manager.h"
 
 namespace pellora {
 namespace {

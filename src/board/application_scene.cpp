@@ -3,6 +3,7 @@
 #include "backend/server2.h"
 #include "board/game_main.h"
 #include "board/game_manager.h"
+#include "board/off_line_dialog.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "features/shop_config.h"
@@ -14,10 +15,9 @@
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "platform/config.h"
+#include "sdk/mopub_helper.h"
 #include "sdk/third_party_helper.h"
 #include "ui/one_dollar_dialog.h"
-#include "sdk/mopub_helper.h"
-#include "board/off_line_dialog.h"
 
 namespace pellora {
 namespace {

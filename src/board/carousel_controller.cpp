@@ -106,7 +106,8 @@ void CarouselController::SetupCells(bool instant) {
 
     cell.SetPosition(glm::mix(cell.Position(), place, instant ? 1 : Easing(_moveSpeed)));
     cell.SetLocalScale(glm::mix(cell.LocalScale(), ScaleOf(cell), instant ? 1 : Easing(_scaleSpeed)));
-    cell.SetLocalRotation(glm::slerp(cell.LocalRotation(), RotationOf(offsetIndex), instant ? 1 : Easing(_rotateSpeed)));
+    cell.SetLocalRotation(
+        glm::slerp(cell.LocalRotation(), RotationOf(offsetIndex), instant ? 1 : Easing(_rotateSpeed)));
   }
 }
 

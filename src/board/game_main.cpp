@@ -6,6 +6,7 @@
 #include "board/level_option.h"
 #include "board/loading_page.h"
 #include "board/ms_base_object.h"
+#include "board/off_line_dialog.h"
 #include "board/pieces.h"
 #include "engine/core/screen.h"
 #include "engine/gfx/camera.h"
@@ -24,7 +25,6 @@
 #include "slots/rlx_machine.h"
 #include "tables/strings_template.h"
 #include "ui/one_dollar_dialog.h"
-#include "board/off_line_dialog.h"
 
 namespace pellora {
 namespace {

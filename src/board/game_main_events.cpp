@@ -14,9 +14,9 @@
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
+#include "sdk/mopub_helper.h"
 #include "sdk/third_party_helper.h"
 #include "ui/ui_effect.h"
-#include "sdk/mopub_helper.h"
 
 namespace pellora {
 namespace {

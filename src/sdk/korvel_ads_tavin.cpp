@@ -1,9 +1,9 @@
 #include "sdk/korvel_ads_tavin.h"
 
+#include "engine/scene/node.h"
 #include "foundation/logger.h"
 #include "foundation/main_thread.h"
 #include "foundation/number_text.h"
-#include "engine/scene/node.h"
 #include "platform/config.h"
 #include "sdk/ad_worth_type.h"
 #include "sdk/ads_manager.h"

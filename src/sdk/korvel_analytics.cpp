@@ -10,9 +10,9 @@
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "sdk/ads_manager.h"
 #include "sdk/kv_base.h"
 #include "sdk/third_party_helper.h"
-#include "sdk/ads_manager.h"
 
 namespace pellora {
 namespace {

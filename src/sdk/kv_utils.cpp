@@ -100,9 +100,7 @@ void KVUtils::SetGetFreeUnlocked(const std::string& key, bool value) { gState->g
 void KVUtils::ClearGetFreeUnlocked() { gState->getFreeUnlocked.clear(); }
 std::string KVUtils::GetLastRewardVideoLockKey() { return gState->lastGetFreeKey; }
 
-bool KVUtils::IsGetFreeRewardVideoReady() {
-  return MoPubHelper::Instance() && MoPubHelper::Instance()->IsAdLoaded();
-}
+bool KVUtils::IsGetFreeRewardVideoReady() { return MoPubHelper::Instance() && MoPubHelper::Instance()->IsAdLoaded(); }
 
 void KVUtils::PlayGetFreeRewardVideo(const std::string& key, bool) {
   gState->lastGetFreeKey = key;

@@ -3,10 +3,10 @@
 #include "board/game_main.h"
 #include "engine/ui/controls.h"
 #include "foundation/putils.h"
-#include "sdk/optional_java.h"
 #include "sdk/korvel_ads_tavin.h"
 #include "sdk/mopub_helper.h"
 #include "sdk/mopub_wrapper.h"
+#include "sdk/optional_java.h"
 #include "sdk/third_party_helper.h"
 #include "ui/notices.h"
 

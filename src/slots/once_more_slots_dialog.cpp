@@ -3,8 +3,8 @@
 #include "backend/server2.h"
 #include "foundation/common.h"
 #include "sdk/kv_utils.h"
-#include "sdk/third_party_helper.h"
 #include "sdk/rewarded_play.h"
+#include "sdk/third_party_helper.h"
 
 namespace pellora {
 

@@ -12,12 +12,12 @@
 #include "foundation/logger.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "sdk/mopub_helper.h"
 #include "sdk/third_party_helper.h"
 #include "slots/hot_mode.h"
 #include "slots/once_more_slots_dialog.h"
 #include "tables/slot_tables.h"
 #include "ui/ui_effect.h"
-#include "sdk/mopub_helper.h"
 
 namespace pellora {
 namespace {

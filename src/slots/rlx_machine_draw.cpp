@@ -63,7 +63,8 @@ void RLXMachine::TestConfig() {
   for (int i = 0; i < kDraws; ++i) ++counts[GetRandomKey()];
 
   std::ofstream file("rate.map");
-  for (const auto& [result, count] : counts) file << "====> (" << result << ") ==> (" << NumberText(count / kDraws) << ")\n";
+  for (const auto& [result, count] : counts)
+    file << "====> (" << result << ") ==> (" << NumberText(count / kDraws) << ")\n";
 }
 
 }  // namespace pellora

@@ -89,9 +89,9 @@ void RLXMachine::PayTower() {
 void RLXMachine::PayFruit() {
   const Ref<Node> banner = PUtils::InstantiateDump("Prefabs/Effects/fruitEffect", Scene::Find("FontsEffect"));
   banner->Get<EffectDrop>()->Init({0, 0}, Guarded([this] {
-    GameMain::Singleton()->DropMatchObjectFromRLX();
-    OnRLXEnd();
-  }));
+                                    GameMain::Singleton()->DropMatchObjectFromRLX();
+                                    OnRLXEnd();
+                                  }));
 }
 
 void RLXMachine::OnUpgradeAwardCallBack() {

@@ -3,10 +3,10 @@
 #include "foundation/common.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
+#include "sdk/rewarded_play.h"
 #include "sdk/third_party_helper.h"
 #include "slots/hot_mode.h"
 #include "ui/no_spin_dialog.h"
-#include "sdk/rewarded_play.h"
 #include "ui/offers.h"
 
 namespace pellora {

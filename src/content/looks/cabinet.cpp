@@ -92,8 +92,8 @@ void AddTiles(MeshBuilder& mesh, Vec2 size, const MeshPart& part) {
   for (int i = 0; i < count.x * count.y; ++i) {
     const Vec2 corner = Vec2(i % count.x, i / count.x) * kTileSize;
     const Vec2 tile = glm::min(size - corner, kTileSize);
-    sheet.Quad(tile, {.at = {corner + (tile - size) / 2.0f, 0},
-                      .uv = {{0, 1 - tile.y / kTileSize}, {tile.x / kTileSize, 1}}});
+    sheet.Quad(
+        tile, {.at = {corner + (tile - size) / 2.0f, 0}, .uv = {{0, 1 - tile.y / kTileSize}, {tile.x / kTileSize, 1}}});
   }
   mesh.Add(*sheet.Build(), part);
 }
@@ -220,10 +220,8 @@ class Cabinet {
     AddTiles(mTiles, {table::kWidth, -kPitFloor},
              {.at = {0, kPitFloor / 2, 0.02f}, .color = Dimmed(kWhite, 0.8f), .footColor = Dimmed(glow, 0.45f)});
     mModel.light.Box({table::kWidth, 0.2f, 0.06f}, {.at = {0, -0.42f, -0.02f}, .color = glow});
-    mModel.light.Quad({10, 1.2f}, {.at = {0, kPitFloor, -0.55f},
-                                   .turn = kLying,
-                                   .color = Dimmed(mBody, 0.15f),
-                                   .footColor = glow});
+    mModel.light.Quad({10, 1.2f},
+                      {.at = {0, kPitFloor, -0.55f}, .turn = kLying, .color = Dimmed(mBody, 0.15f), .footColor = glow});
   }
 
   void AddDeck() {
@@ -273,7 +271,9 @@ void AddPusher(Node& pusher, const Theme& theme) {
   Show(pusher, "Shelf", top, Tiles(theme), true);
 
   MeshBuilder front;
-  front.Quad({table::kWidth, height}, {.at = {0, height / 2, face + 0.02f}, .color = body, .footColor = Dimmed(body, 0.6f)})
+  front
+      .Quad({table::kWidth, height},
+            {.at = {0, height / 2, face + 0.02f}, .color = body, .footColor = Dimmed(body, 0.6f)})
       .BevelledBox({table::kWidth, 0.14f, 0.2f}, 0.06f, {.at = {0, height - 0.06f, face + 0.09f}, .color = trim})
       .BevelledBox({table::kWidth, 0.1f, 0.1f}, 0.04f, {.at = {0, 0.05f, face + 0.04f}, .color = trim});
   for (int i = -4; i <= 4; ++i) {

@@ -19,8 +19,8 @@ namespace table = content::table;
 Mesh Disc(const table::PieceSize& shape) {
   const float radius = shape.Radius(), top = shape.Thickness() / 2;
   const float field = top - 0.06f * radius;
-  const std::vector<Vec2> profile{{0, -top},           {radius, -top},          {radius, field},
-                                  {0.9f * radius, top}, {0.8f * radius, field}, {0, field}};
+  const std::vector<Vec2> profile{
+      {0, -top}, {radius, -top}, {radius, field}, {0.9f * radius, top}, {0.8f * radius, field}, {0, field}};
   const int sides = &shape == &table::kCoin ? 20 : 28;
   return MeshBuilder().Lathe(profile, {.mapping = MeshPart::Mapping::FromAbove}, sides).Build();
 }
@@ -61,7 +61,9 @@ Material CoinMaterial(std::string_view id, bool bought) {
   return {.picture = PieceTexture(id), .metallic = 0.8f, .gloss = 0.8f, .glow = 0.12f, .emboss = 0.4f};
 }
 
-void DressPiece(Node& piece, std::string_view id) { piece.Add<MeshRenderer>(MeshOf(table::SizeOf(id)), MaterialOf(id)); }
+void DressPiece(Node& piece, std::string_view id) {
+  piece.Add<MeshRenderer>(MeshOf(table::SizeOf(id)), MaterialOf(id));
+}
 
 void DressMachine(Node& root, Node& pusher, Node& leftWall, Node& rightWall, int sceneIndex) {
   const Theme theme = ThemeOf(sceneIndex);

@@ -24,7 +24,8 @@ std::vector<Vec2> Star(int points, float outerRadius, float innerRadius) {
 
 void AddWheel(MeshBuilder& mesh, float radius, float spokeRadius, const MeshPart& part) {
   MeshBuilder wheel;
-  wheel.Torus(radius, radius * 0.14f, {.turn = {90, 0, 0}}, 16).Cylinder(radius * 0.26f, 0.16f, {.turn = {90, 0, 0}}, 10);
+  wheel.Torus(radius, radius * 0.14f, {.turn = {90, 0, 0}}, 16)
+      .Cylinder(radius * 0.26f, 0.16f, {.turn = {90, 0, 0}}, 10);
   for (const float angle : {0.0f, 45.0f, 90.0f, 135.0f}) {
     wheel.Cylinder(radius * 0.09f, 2 * spokeRadius, {.turn = {0, 0, angle}}, 6);
   }
@@ -40,8 +41,8 @@ Model Barrel() {
 }
 
 Theme ThemeOf(int machine) {
-  constexpr std::array<Theme (*)(), kMachineCount> kThemes{Sakura,       Edo,     West,     GoldRush, Normandy, Liberate,
-                                                           Interstellar, Galileo, SifiCity, Street,   Keel,     Temple};
+  constexpr std::array<Theme (*)(), kMachineCount> kThemes{
+      Sakura, Edo, West, GoldRush, Normandy, Liberate, Interstellar, Galileo, SifiCity, Street, Keel, Temple};
   return kThemes.at(machine - 1)();
 }
 

@@ -32,8 +32,8 @@ void DesktopMediation::Load(Unit unit, bool fills, Event<Unit>& loaded, Event<Un
 }
 
 void DesktopMediation::TrackImpression(Unit unit, const std::string& format, double revenue) {
-  const std::string json = fmt::format(R"({{"adunit_format":"{}","network_name":"{}","publisher_revenue":{}}})", format,
-                                       kNetwork, revenue);
+  const std::string json =
+      fmt::format(R"({{"adunit_format":"{}","network_name":"{}","publisher_revenue":{}}})", format, kNetwork, revenue);
   impressionTracked(unit, {format, kNetwork, "sample_placement", revenue, "network", "Sample group", json});
 }
 
@@ -46,8 +46,8 @@ void DesktopMediation::ShowRewardedVideo(Unit unit) {
     if (watched) rewardedReceivedReward(unit, "reward", 1);
     rewardedClosed(unit);
   };
-  const bool plays = mLoaded.erase(unit) && Config::Current().local.rewardedPlays &&
-                     StandInScreen::Open("RewardedVideo", close);
+  const bool plays =
+      mLoaded.erase(unit) && Config::Current().local.rewardedPlays && StandInScreen::Open("RewardedVideo", close);
   Later([this, unit, plays] {
     if (!plays) return rewardedFailedToPlay(unit, "The video could not be played");
     rewardedShown(unit);
