@@ -6,6 +6,7 @@
 #include "engine/core/run_local.h"
 #include "engine/scene/scene.h"
 #include "platform/services.h"
+#include "sdk/rewarded_source.h"
 
 namespace pellora::KvSdk::MoPubWrapper {
 namespace {
@@ -113,12 +114,10 @@ void MoPubTavin::Preload(Unit unit, float delay) {
 void MoPubTavin::Pair() {
   if (!ReceivedRewardCalled_ || !ImpressionCalled_) return;
   ReceivedRewardCalled_ = ImpressionCalled_ = false;
-  const platform::ImpressionData& data = ImpressionData_;
-  const bool market = data.networkPlacementId.empty() && data.adGroupType == "marketplace";
   if (!Callback_) return;
-  Callback_->OnRewardReceivedImpression(market ? "martketplace" : data.networkName,
-                                        market ? data.adGroupName : data.networkPlacementId,
-                                        data.publisherRevenue.value_or(0));
+  const RewardedSource source = RewardedSource::Of(ImpressionData_);
+  Callback_->OnRewardReceivedImpression(source.network, source.placementId,
+                                        ImpressionData_.publisherRevenue.value_or(0));
 }
 
 MoPubTavin::Units MoPubTavin::LoadedOf(const Units& units) const {

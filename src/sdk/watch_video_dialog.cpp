@@ -21,14 +21,13 @@ constexpr char kName[] = "WatchVideoDialog";
 /// Units of energy a day after which regeneration is slow in every config group.
 constexpr int kFastRecoveryLimit = 400;
 
-bool IsFever() { return HotMode::Singleton() && HotMode::Singleton()->IsFoverMode(); }
-
 }  // namespace
 
 void WatchVideoDialog::ShowDialog() {
   if (Scene::Find(kName)) return;
   if (PUtils::GetWatchVideoRemained() <= 0) return NoSpinDialog::ShowDialog();
-  const std::string variant = std::string(IsFever() ? "Green" : "") + (PUtils::IsPlayerOrganic() ? "Organic" : "");
+  const std::string variant =
+      std::string(HotMode::Runs() ? "Green" : "") + (PUtils::IsPlayerOrganic() ? "Organic" : "");
   Open<WatchVideoDialog>(kName + variant, kDialogNode).node().SetName(kName);
 }
 
@@ -54,7 +53,7 @@ void WatchVideoDialog::OnClickWatch() {
   Common::PlaySoundEffect("Common:button");
   PlayRewarded(placement::kEnergy, *this, adBtn.Get());
   ThirdPartyHelper::TrackEvent("watch_video_watch");
-  if (IsFever()) ThirdPartyHelper::TrackEvent("watch_video_watch_hotmode");
+  if (HotMode::Runs()) ThirdPartyHelper::TrackEvent("watch_video_watch_hotmode");
 }
 
 void WatchVideoDialog::OnClickBuy() {

@@ -1,0 +1,296 @@
+#include "backend/backend_test.h"
+#include "board/game_manager.h"
+#include "board/off_line_dialog.h"
+#include "board/skills.h"
+#include "foundation/putils.h"
+#include "foundation/statistics.h"
+#include "platform/config.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/desktop_tracking.h"
+#include "sdk/ads_manager.h"
+#include "sdk/kv_utils.h"
+#include "sdk/mopub_helper.h"
+#include "sdk/watch_video_dialog.h"
+#include "slots/hot_mode.h"
+
+namespace pellora {
+namespace {
+
+using platform::ImpressionData;
+using platform::Services;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kWorthPath[] = "/api/ad_worth";
+constexpr char kReportPath[] = "/api/user/report_ad";
+
+class AdvertsTest : public BackendTest {
+ protected:
+  /// Amounts by name; those that are 0 are left out.
+  using Tally = std::map<std::string, int>;
+
+  // Its impression would be priced in the middle of a test.
+  AdvertsTest() { Set("local.banner_fill", "false"); }
+
+  /// Launches, and gives the adverts time to load.
+  void Enter() {
+    Launch();
+    Wait(3);
+  }
+
+  static platform::Mediation& Sdk() { return *Services::Current().mediation; }
+  static MoPubHelper& Helper() { return *MoPubHelper::Instance(); }
+  static Statistics& Counts() { return Statistics::Instance(); }
+  static void Dispatch(const std::string& key) { AdsManager::Singleton()->OnRewardAdsClose(key, 0); }
+  static void RaiseReward() { Sdk().rewardedReceivedReward(Helper().GetRewardVideoAdUnit(), "reward", 1); }
+  static void RaiseImpression(const ImpressionData& data) {
+    Sdk().impressionTracked(Helper().GetRewardVideoAdUnit(), data);
+  }
+  /// Asks for a unit that is not loaded: the key is kept, and the test raises the events itself.
+  static void Request(const std::string& key) { Helper().ShowRewardedVideo(key, "unloaded"); }
+
+  static void SpendEnergy() {
+    while (PUtils::GetCanDragNumber() > 0) PUtils::SubCanDragNumber();
+  }
+
+  static Tally Holdings() {
+    return {{"budget", PUtils::GetWatchVideoRemained()},
+            {"energy", PUtils::GetCanDragNumber()},
+            {"shakes", SkillShake::Singleton()->GetSkillUseCount()},
+            {"walls", SkillWall::Singleton()->GetSkillUseCount()},
+            {"spins", Counts().SlotRun()},
+            {"points", Counts().ArenaChips()},
+            {"AdEnergy", Counts().AdEnergy()},
+            {"AdShake", Counts().AdShake()},
+            {"AdWall", Counts().AdWall()},
+            {"AdDouble", Counts().AdDouble()},
+            {"ArenaAd", Counts().ArenaAd()},
+            {"AdPig", Counts().AdPig()},
+            {"AdSlots", Counts().AdSlots()}};
+  }
+
+  static Tally ChangeBy(const Action& action) {
+    const Tally before = Holdings();
+    action();
+    Tally change;
+    for (const auto& [name, now] : Holdings()) {
+      if (now != before.at(name)) change[name] = now - before.at(name);
+    }
+    return change;
+  }
+
+  static std::vector<std::string> EventsOf(const Action& action) {
+    auto& sent = platform::desktop::StandIn<platform::desktop::DesktopAttribution>(&Services::attribution).events;
+    sent.clear();
+    action();
+    std::vector<std::string> names;
+    for (const auto& event : sent) names.push_back(event.first);
+    return names;
+  }
+
+  std::string LastAdvert(const char* path, const char* amount) {
+    const auto request = host.Last(path);
+    return request["ad_source"] + '|' + request["network_id"] + '|' + request["type"] + '|' + request[amount];
+  }
+
+  void WatchEnergyVideo() {
+    SpendEnergy();
+    WatchVideoDialog::ShowDialog();
+    Wait(1);
+    Click("Watch");
+    if (WaitUntil([this] { return CanClick("Collect"); }, 5)) Click("Collect");
+    Settle();
+  }
+};
+
+TEST_F(AdvertsTest, EachKeyGrantsItsOwnRewardAndSpendsOneVideo) {
+  const struct {
+    const char* key;
+    Tally change;
+    const char* dialog = nullptr;
+  } cases[] = {
+      {"WatchRecoveryClick", {{"energy", 40}, {"AdEnergy", 1}}},
+      {"WatchOffLine", {{"energy", 9}}},
+      {"WatchSkillShake", {{"shakes", -1}, {"spins", 1}, {"AdShake", 1}}},
+      {"WatchSkillWall", {{"walls", -1}, {"AdWall", 1}}},
+      {"WatchOneMoreTimeClick", {{"spins", 1}}},
+      {"UpgradeAwardClick", {{"AdDouble", 1}}},
+      {"WatchArena", {{"points", 20000}, {"ArenaAd", 1}}, "Message"},
+      {"WatchPigVideo", {{"AdPig", 1}}, "Pig"},
+      {"watchOnceSlots", {{"spins", 1}, {"AdSlots", 1}}},
+      {"watchrecoveryclick", {}},
+      {"xWatchSkillWall", {}},
+  };
+  for (auto [key, change, dialog] : cases) {
+    SCOPED_TRACE(key);
+    // A spin that runs would only queue the next one.
+    if (!change.empty()) Launch();
+    SpendEnergy();
+    GameManager::GetInstance().PlayOffLineVideoNum = 9;
+    change["budget"] = -1;
+    EXPECT_EQ(ChangeBy([key = key] { Dispatch(key); }), change);
+    if (dialog) {
+      EXPECT_THAT(State().dialogs, Contains(HasSubstr(dialog)));
+    }
+  }
+}
+
+TEST_F(AdvertsTest, TheFeverVideoPaysTheWinningsAgain) {
+  Launch();
+  HotMode::Singleton()->IncChipGot(5000);
+  Dispatch("UpgradeAwardClick");
+  EXPECT_TRUE(WaitUntil([] { return Counts().FeverChips() == 5000; }));
+}
+
+TEST_F(AdvertsTest, OnlyTheFirstFifthTenthAndFifteenthVideoAreMilestones) {
+  Launch();
+  std::map<int, std::string> milestones;
+  for (int video = 1; video <= 20; ++video) {
+    for (const std::string& event : EventsOf([] { Dispatch("WatchRecoveryClick"); })) milestones[video] += event;
+  }
+  EXPECT_EQ(milestones,
+            (std::map<int, std::string>{
+                {1, "Token_Watch_first_time"}, {5, "Token_Watch_5"}, {10, "Token_Watch_10"}, {15, "Token_Watch_15"}}));
+}
+
+TEST_F(AdvertsTest, RevenueThresholdsAreReportedWhenCrossedOnTheFirstDay) {
+  Launch();
+  Counts().CountWallAdRevenue(0.25);
+  AdsManager::BeforePlayAd();
+  Counts().CountShakeAdRevenue(0.05);
+  EXPECT_THAT(EventsOf(AdsManager::AfterPlayAd), ElementsAre("24h_skillsad_90_LTV_3", "User_value_3"));
+
+  AdsManager::BeforePlayAd();
+  Counts().CountPigAdRevenue(0.1);
+  Skip(static_cast<double>(PUtils::GetFirstStartupTime() + 86400 - PUtils::GetCurrentTimestamp()));
+  EXPECT_THAT(EventsOf(AdsManager::AfterPlayAd), ElementsAre("24h_ad_LTV_4", "User_value_4"));
+  Skip(1);
+  EXPECT_THAT(EventsOf(AdsManager::AfterPlayAd), IsEmpty());
+}
+
+TEST_F(AdvertsTest, ARewardAndItsImpressionMakeOneReportInEitherOrder) {
+  const struct {
+    bool rewardFirst;
+    const char* key;
+    ImpressionData impression;
+    const char* report;
+  } cases[] = {
+      {true, "WatchRecoveryClick", {"", "net", "place", 0.5, "marketplace", "group", ""}, "net|place|1|0.5"},
+      {false, "WatchSkillWall", {"", "net", "", 0.25, "marketplace", "group", ""}, "martketplace|group|3|0.25"},
+      {true, "WatchOffLine", {"", "custom_native", "", std::nullopt, "network", "group", ""}, "hyprmx||0|0"},
+  };
+  Enter();
+  for (const auto& [rewardFirst, key, impression, report] : cases) {
+    SCOPED_TRACE(key);
+    const int reports = host.Count(kWorthPath);
+    Request(key);
+    rewardFirst ? RaiseReward() : RaiseImpression(impression);
+    Settle();
+    EXPECT_EQ(host.Count(kWorthPath), reports);
+    rewardFirst ? RaiseImpression(impression) : RaiseReward();
+    Settle();
+    ASSERT_EQ(host.Count(kWorthPath), reports + 1);
+    EXPECT_EQ(LastAdvert(kWorthPath, "revenue"), report);
+  }
+}
+
+TEST_F(AdvertsTest, InterstitialsKeepThreeMinutesApartAndClearOfAVideo) {
+  Set("local.interstitial_fill", "true");
+  Enter();
+  const Object owner;
+  bool shown = false;
+  Sdk().interstitialShown.Add(owner, [&shown](const std::string&) { shown = true; });
+  const auto showsAt = [&](double moment) {
+    Skip(moment - UnixNow());
+    shown = false;
+    Helper().ShowInterstitial();
+    Settle();
+    return shown;
+  };
+
+  const double first = UnixNow();
+  ASSERT_TRUE(showsAt(first));
+  EXPECT_EQ(LastAdvert(kWorthPath, "revenue"), "sample_network|sample_placement|100|0.008");
+  Wait(12);  // The next one loads.
+  EXPECT_FALSE(showsAt(first + 179));
+  EXPECT_TRUE(showsAt(first + 181));
+
+  Wait(12);
+  Skip(200);
+  Request("WatchOffLine");
+  RaiseReward();
+  RaiseImpression({});
+  const double paired = UnixNow();
+  EXPECT_FALSE(showsAt(paired + 4));
+  EXPECT_TRUE(showsAt(paired + 6));
+}
+
+TEST_F(AdvertsTest, AVideoOfEitherNetworkIsBookedAtTheAdminHostsPrice) {
+  host.Answer(kWorthPath, R"({"data":{"worth":"0.25"}})");
+  Enter();
+  platform::Config::Current().local.korvelOutbids = true;
+  WatchEnergyVideo();
+  EXPECT_EQ(LastAdvert(kWorthPath, "revenue"), "korvel|korvel_network|1|0.01");
+  EXPECT_EQ(LastAdvert(kReportPath, "worth"), "korvel|korvel_network|1|0.25");
+
+  platform::Config::Current().local.korvelOutbids = false;
+  WatchEnergyVideo();
+  EXPECT_EQ(LastAdvert(kWorthPath, "revenue"), "sample_network|sample_placement|1|0.02");
+  EXPECT_EQ(LastAdvert(kReportPath, "worth"), "sample_network|sample_placement|1|0.25");
+  EXPECT_EQ(Counts().AdEnergy(), 2);
+  EXPECT_EQ(Counts().EnergyAdRevenue(), 0.5);
+}
+
+TEST_F(AdvertsTest, AMalformedNativeMessageGrantsAndSpendsNothing) {
+  Launch();
+  SpendEnergy();
+  KVUtils::PlayGetFreeRewardVideo("WatchRecoveryClick");
+  for (const char* message : {"", "55", "1#$#55", "x#$##$#55", "1#$##$#55x", "1#$##$##$#55", "9999999999#$##$#55"}) {
+    EXPECT_THAT(ChangeBy([message] { KVUtils::Native_Callback(message); }), IsEmpty()) << message;
+  }
+  EXPECT_EQ(ChangeBy([] { KVUtils::Native_Callback("1#$##$#55"); }),
+            (Tally{{"budget", -1}, {"energy", 40}, {"AdEnergy", 1}}));
+}
+
+TEST_F(AdvertsTest, TheMediatedVideoStillPlaysWhenAJavaClassIsMissing) {
+  Set("local.korvel_outbids", "true");
+  int videos = 0;
+  for (const char* missing : {"com.korvel.ads.KorvelAd", "com.korvel.ads.KorvelRewardedVideos",
+                              "com.dezuzedez.mopub.MoPub", "com.kv.fbnative.KVFBNative"}) {
+    SCOPED_TRACE(missing);
+    Set("local.missing_class", missing);
+    Enter();
+    WatchEnergyVideo();
+    EXPECT_EQ(Counts().AdEnergy(), ++videos);
+    EXPECT_TRUE(CanClick("Settings"));
+  }
+}
+
+TEST_F(AdvertsTest, WithNoFillAndNoJavaLibraryNothingIsGrantedOrBlocked) {
+  Set("local.rewarded_fill", "false");
+  Set("local.missing_class", "com.korvel.ads.KorvelRewardedVideos");
+  Enter();
+  const int budget = PUtils::GetWatchVideoRemained();
+  WatchEnergyVideo();
+  EXPECT_EQ(Counts().AdEnergy(), 0);
+  EXPECT_EQ(PUtils::GetWatchVideoRemained(), budget);
+  EXPECT_EQ(PUtils::GetWatchAdNum(), 0);
+  EXPECT_TRUE(CanClick("Settings"));
+}
+
+TEST_F(AdvertsTest, AClockSetBackEatsNoOfflineEnergy) {
+  Launch();
+  SpendEnergy();
+  for (const int away : {-5000, 2 * PUtils::GetPowerRecTime()}) {
+    GameManager::GetInstance().OnEnterBackground();
+    Skip(away);
+    OffLineDialog::AddTotalOfflineTime();
+    EXPECT_EQ(OffLineDialog::ShowDialog(), away > 0);
+  }
+  EXPECT_EQ(PUtils::GetCanDragNumber(), 2);
+}
+
+}  // namespace
+}  // namespace pellora
