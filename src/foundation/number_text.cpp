@@ -43,7 +43,7 @@ Style ParseStyle(std::string_view format) {
 // The digits of a number without its sign, ungrouped and with a full stop.
 std::string Digits(std::int64_t number, Style style) {
   const auto bits = static_cast<std::uint64_t>(number);
-  const std::string digits = fmt::to_string(number < 0 ? 0 - bits : bits);
+  std::string digits = fmt::to_string(number < 0 ? 0 - bits : bits);
   if (style.digits == 0) return digits;
   return style.letter == 'D' ? fmt::format("{:0>{}}", digits, style.digits)
                              : digits + '.' + std::string(style.digits, '0');

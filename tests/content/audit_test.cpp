@@ -94,9 +94,15 @@ TEST_P(AuditInEachLanguage, EveryScreenHoldsItsSampleData) {
 INSTANTIATE_TEST_SUITE_P(Content, AuditInEachLanguage, testing::Values("en", "de", "pt"),
                          [](const auto& info) { return info.param; });
 
-TEST_F(Audit, EveryButtonOfEveryScreenCanBePressed) {
+/// Each press takes a launch, so the screens are shared out among tests that can run side by side.
+class ButtonAudit : public Audit, public testing::WithParamInterface<size_t> {};
+constexpr size_t kShares = 8;
+
+TEST_P(ButtonAudit, EveryButtonOfEveryScreenCanBePressed) {
   std::set<std::string> pressed;
+  size_t place = 0;
   for (const auto& [name, picture] : gallery::Pictures()) {
+    if (place++ * kShares / gallery::Pictures().size() != GetParam()) continue;
     for (bool pressedOne = true; std::exchange(pressedOne, false);) {
       Stage(picture, [&] {
         for (const std::string& button : State().buttons) {
@@ -112,6 +118,8 @@ TEST_F(Audit, EveryButtonOfEveryScreenCanBePressed) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Share, ButtonAudit, testing::Range<size_t>(0, kShares));
 
 }  // namespace
 }  // namespace pellora

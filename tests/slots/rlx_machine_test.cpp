@@ -167,7 +167,7 @@ TEST_F(SlotMachine, APieceInThePocketIsWonAndQueuesOneSpin) {
   pocket.speed = 0;
   const int won = BoardTally::Get().won;
   const Vec3 above = pocket.node().Position() + Vec3(0, 0.6f, 0);
-  PUtils::InstantiatePrefab("Prefabs/Chip/chip01", above, FromEuler({90, 0, 0}), Scene::Find("LevelOption"));
+  PUtils::InstantiatePrefab("Prefabs/Chip/chip01", above, FromEuler({0, 0, 90}), Scene::Find("LevelOption"));
   Wait(1);
   EXPECT_EQ(BoardTally::Get().won, won + 1);
   EXPECT_EQ(Cache::GetInt("RLX"), 1);

@@ -17,7 +17,7 @@ constexpr float kRadius = 0.42f;
 // An average spin drops about 22 pieces, so a pocket that caught more than 1 in 25 would feed itself for ever. The
 // mouth is a point between two teeth of the rim: the closer they stand and the deeper it lies, the less it catches.
 constexpr float kToothSpread = 0.3f;
-constexpr float kMouthDepth = 0.06f;
+constexpr float kMouthDepth = 0.14f;
 
 /// Steep enough that nothing can lie on it.
 Shape Spike(Vec3 tip, float radius) {

@@ -83,6 +83,7 @@ void World::Run(Phase phase) {
   const auto hook = phase == Phase::FixedUpdate ? &Component::FixedUpdate
                     : phase == Phase::Update    ? &Component::Update
                                                 : &Component::LateUpdate;
+  // NOLINTNEXTLINE(modernize-loop-convert): a hook may add to the list.
   for (size_t i = 0, count = mListed.size(); i < count; ++i) {
     Component& component = *mListed[i];
     if (component.mRunning && component.mStarted) Protect([&] { (component.*hook)(); });
@@ -90,6 +91,7 @@ void World::Run(Phase phase) {
 }
 
 void World::ReportFocus(bool focused) {
+  // NOLINTNEXTLINE(modernize-loop-convert): a hook may add to the list.
   for (size_t i = 0, count = mListed.size(); i < count; ++i) {
     Component& component = *mListed[i];
     if (component.mRunning) Protect([&] { component.OnApplicationFocus(focused); });
