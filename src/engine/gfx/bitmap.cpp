@@ -14,6 +14,9 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Sides = std::pair<int64_t, int64_t>;
 
+/// SDL shares its pixel formats between all surfaces, so one thread at a time makes and frees them.
+std::recursive_mutex gSurfaces;
+
 int64_t BigEndian(std::string_view bytes) {
   int64_t value = 0;
   for (const char byte : bytes) value = value << 8 | static_cast<uint8_t>(byte);
@@ -47,6 +50,7 @@ void LoadCodecs() {
 }  // namespace
 
 std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
+  const std::scoped_lock lock(gSurfaces);
   Surface owned(surface, SDL_FreeSurface);
   if (owned && (owned->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(surface))) {
     owned.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
@@ -69,6 +73,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
   const std::optional<Sides> sides = png ? png : JpegSides(bytes);
   if (!sides || sides->first > maxSide || sides->second > maxSide) return {};
   LoadCodecs();
+  const std::scoped_lock lock(gSurfaces);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return {};
   SDL_Surface* surface = png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
@@ -78,6 +83,7 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, int maxSide) {
 
 std::string Bitmap::EncodePng() const {
   LoadCodecs();
+  const std::scoped_lock lock(gSurfaces);
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height, 32,
                                                            width * 4, SDL_PIXELFORMAT_RGBA32),
                         SDL_FreeSurface);
