@@ -34,7 +34,8 @@ void MoPubTavin::Init(Units rewardUnits, Units interstitialUnits, ICallback* cal
   InterstitialAdUnits_ = std::move(interstitialUnits);
 
   Mediation& mediation = Service();
-  mediation.InitializeSdk({RewardAdUnits_.at(0), logLevel});
+  // The service is set up with a rewarded unit; a list of interstitials alone sets it up with none.
+  mediation.InitializeSdk({RewardAdUnits_.empty() ? std::string() : RewardAdUnits_.front(), logLevel});
   if (callback) Forward(mediation, *callback);
   Subscribe(mediation);
   mediation.LoadPlugins(Mediation::Format::RewardedVideo, RewardAdUnits_);
