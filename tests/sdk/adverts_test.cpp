@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_tracking.h"
 #include "sdk/ads_manager.h"
+#include "sdk/korvel_ads_tavin.h"
 #include "sdk/kv_utils.h"
 #include "sdk/mopub_helper.h"
 #include "sdk/watch_video_dialog.h"
@@ -241,6 +242,30 @@ TEST_F(AdvertsTest, AVideoOfEitherNetworkIsBookedAtTheAdminHostsPrice) {
   EXPECT_EQ(LastAdvert(kReportPath, "worth"), "sample_network|sample_placement|1|0.25");
   EXPECT_EQ(Counts().AdEnergy(), 2);
   EXPECT_EQ(Counts().EnergyAdRevenue(), 0.5);
+}
+
+TEST_F(AdvertsTest, OnlyAKorvelVideoSeenToItsEndPaysAndEachEndPaysTheLastKey) {
+  Set("local.korvel_fill", "false");
+  Enter();
+  KorvelAdsTavin& korvel = *KorvelAdsTavin::Instance();
+  KorvelAdsTavin::PlayRewardedAds("WatchRecoveryClick");
+  KorvelAdsTavin::PlayRewardedAds("WatchSkillWall");
+  const int reports = host.Count(kWorthPath);
+  EXPECT_THAT(ChangeBy([&] {
+                korvel.OnRewardedVideoClosed();
+                Settle();
+              }),
+              IsEmpty());
+  EXPECT_EQ(host.Count(kWorthPath), reports);
+
+  EXPECT_EQ(ChangeBy([&] {
+              korvel.OnRewardedVideoCompleted();
+              korvel.OnRewardedVideoCompleted();
+              Settle();
+            }),
+            (Tally{{"budget", -2}, {"walls", -2}, {"AdWall", 2}}));
+  EXPECT_EQ(host.Count(kWorthPath), reports + 2);
+  EXPECT_EQ(LastAdvert(kWorthPath, "revenue"), "korvel|korvel_network|3|0.01");
 }
 
 TEST_F(AdvertsTest, AMalformedNativeMessageGrantsAndSpendsNothing) {
