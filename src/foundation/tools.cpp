@@ -13,7 +13,6 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
-#include "engine/engine.h"
 #include "foundation/logger.h"
 
 namespace pellora {
@@ -184,7 +183,8 @@ std::optional<std::string> Tools::ReadByteToTextFile(std::string_view path) {
 }
 
 std::filesystem::path Tools::GetLevelDataFilePath(std::string_view filename) {
-  return Application::DataFolder() / "Game/Resources/LevelData" / filename;
+  // The levels ship with the game; they are not the player's data.
+  return assets::Folder() / "Game/Resources/LevelData" / filename;
 }
 
 }  // namespace pellora
