@@ -91,6 +91,35 @@ TEST_F(HostService, AFacebookIdBelongsToOneAccount) {
   EXPECT_EQ(User("arena_self", first)["cup_num"], 520) << "the restored points count only once";
 }
 
+TEST_F(HostService, KeepsOnlyNumbersThatARestoreCanReadBack) {
+  // The game refuses a whole restore for one value that it cannot read as its count or its amount of dollars.
+  const std::string token = Login("a");
+  ASSERT_EQ(User("bind/facebook_v2", token, "facebook_id=77")["bind"], 1);
+  for (const auto& [sent, asCount, asAmount] : {std::tuple{"12", "12", "12"},
+                                                {"2.5", "0", "2.5"},
+                                                {"3000000000", "0", "3000000000"},
+                                                {"-3", "0", "0"},
+                                                {"1e39", "0", "0"},
+                                                {"nan", "0", "0"},
+                                                {"inf", "0", "0"},
+                                                {"", "0", "0"}}) {
+    SCOPED_TRACE(sent);
+    ASSERT_EQ(Signed("/api/user/sync_data", token,
+                     fmt::format(R"(account={{"facebook_id":"77","balance":{{"money":"{0}","chips":"{0}"}}}})"
+                                 R"(&coins={{"cup_chips":"{0}","arena_money":"{0}"}})"
+                                 R"(&counts={{"click":"{0}","double_money":"{0}","slots":{{"9":"{0}"}}}})",
+                                 sent))["code"],
+              0);
+    const json restored = User("bind/change", token, "facebook_id=77&old_udid=a")["data"];
+    EXPECT_EQ(restored["account"]["balance"], json({{"money", asAmount}, {"chips", asCount}}));
+    EXPECT_EQ(restored["coins"]["cup_chips"], asCount);
+    EXPECT_EQ(restored["coins"]["arena_money"], asAmount);
+    EXPECT_EQ(restored["counts"]["click"], asCount);
+    EXPECT_EQ(restored["counts"]["slots"]["9"], asCount);
+    EXPECT_EQ(restored["counts"]["double_money"], asAmount);
+  }
+}
+
 TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
   const std::string winner = Login("winner"), loser = Login("loser");
   Sync(winner, 900'000);
