@@ -65,8 +65,9 @@ TEST_F(HostService, ChecksTheSignatureOverDecodedValuesAndTheToken) {
   ASSERT_EQ(login["code"], 0);
   const std::string token = login["data"]["authorization"];
 
-  EXPECT_EQ(Post("/api/user/guest_v2", "udid=other" + signature)["code"], 1100);
-  EXPECT_EQ(Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature + "&extra=1")["code"], 1100);
+  // A new login would not mend a signature, so it is not answered as a rejected token.
+  EXPECT_EQ(Post("/api/user/guest_v2", "udid=other" + signature)["code"], 1002);
+  EXPECT_EQ(Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature + "&extra=1")["code"], 1002);
   EXPECT_EQ(Signed("/api/user/arena_self", "invented")["code"], 1100);
   EXPECT_EQ(Signed("/api/user/arena_self", "")["code"], 1100);
   EXPECT_EQ(Signed("/api/user/arena_self", token)["code"], 0);
