@@ -1,3 +1,4 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "localhost/handlers.h"
@@ -24,45 +25,65 @@ std::string TextOf(const Json& object, const std::string& name) {
   return member->is_string() ? member->get<std::string>() : member->dump();
 }
 
-/// An object of zeros with the given members.
+// A record's shape holds 0 where the game keeps a count (a 32-bit integer) and 0.0 where it keeps an amount of
+// dollars (a 32-bit float). Neither is ever below 0.
+constexpr int kCount = 0;
+constexpr double kAmount = 0.0;
+
+/// An object of counts with the given members.
 Json Zeros(std::initializer_list<const char*> names) {
   Json object;
-  for (const char* name : names) object[name] = "0";
+  for (const char* name : names) object[name] = kCount;
   return object;
 }
 
-/// An object of zeros with the members "1" to `count`.
+/// An object of counts with the members "1" to `count`.
 Json Zeros(int count) {
   Json object;
-  for (int i = 1; i <= count; ++i) object[std::to_string(i)] = "0";
+  for (int i = 1; i <= count; ++i) object[std::to_string(i)] = kCount;
   return object;
 }
 
-/// `shape` with the numbers that the JSON text has for it. Inner objects may come as texts, as the game sends them.
+/// Whether the game can read the text back as that member of its record.
+bool Fits(const Json& member, const std::string& text) {
+  if (member.is_number_float()) {
+    const auto amount = ParseNumber<float>(text);
+    return amount && std::isfinite(*amount) && *amount >= 0;
+  }
+  const auto count = ParseNumber<int32_t>(text);
+  return count && *count >= 0;
+}
+
+/// `shape` with the values that the JSON text has for it, as texts, and "0" for each that is missing or does not fit.
+/// The game refuses a whole restore for one value that it cannot read. Inner objects may come as texts, as the game
+/// sends them.
 Json Fill(Json shape, std::string_view text) {
   const Json source = Parse(text);
   for (auto& [name, value] : shape.items()) {
     const std::string member = TextOf(source, name);
     if (value.is_object()) {
       value = Fill(value, member);
-    } else if (ParseNumber<double>(member)) {
-      value = member;
+    } else {
+      value = Fits(value, member) ? member : "0";
     }
   }
   return shape;
 }
 
-Json ReadBalance(std::string_view text) { return Fill(Zeros({"money", "chips"}), text); }
+Json ReadBalance(std::string_view text) { return Fill({{"money", kAmount}, {"chips", kCount}}, text); }
 
 Json ReadCoins(std::string_view text) {
-  Json shape = Zeros({"cup_chips", "buy_chips", "apply_chips", "arena_money", "arena_ad_chips"});
+  Json shape = Zeros({"cup_chips", "buy_chips", "apply_chips"});
+  shape["arena_money"] = kAmount;
+  shape["arena_ad_chips"] = kCount;
   shape["money"] = shape["chips"] = Zeros(5);
   shape["fruit"] = Zeros(kFruitKinds);
   return Fill(std::move(shape), text);
 }
 
 Json ReadCounts(std::string_view text) {
-  Json shape = Zeros({"click", "fever", "pig_progress", "double_chips", "double_money"});
+  Json shape = Zeros({"click", "fever", "pig_progress", "double_chips"});
+  shape["double_money"] = kAmount;
   shape["ad"] = Zeros({"energy", "wall", "shake", "double", "arena", "pig", "reslots"});
   shape["slots"] = Zeros(9);
   return Fill(std::move(shape), text);

@@ -11,8 +11,9 @@ namespace pellora::localhost {
 
 using Json = nlohmann::ordered_json;
 
-/// The record host's codes other than success.
-enum class Code { Refused = 1000, BadField = 1001, Rejected = 1100, BoundElsewhere = 1108 };
+/// The record host's codes other than success. The game logs in again after `Rejected`, so that code is kept for a
+/// token that is not known: a signature that does not match would not match after a new login either.
+enum class Code { Refused = 1000, BadField = 1001, BadSignature = 1002, Rejected = 1100, BoundElsewhere = 1108 };
 
 /// Thrown by a handler to turn its request down. What the handler wrote before that is kept.
 struct Refusal {

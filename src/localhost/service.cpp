@@ -28,7 +28,7 @@ Json Acknowledge(Call&) { return Json::object(); }
 void Admit(Call& call, Access access, const std::string& token) {
   if (access == Access::Admin || access == Access::Open) return;
   if (!call.form.IsSigned(access == Access::Query ? "" : token, call.options.signingKey)) {
-    throw Refusal{Code::Rejected, "the signature does not match"};
+    throw Refusal{Code::BadSignature, "the signature does not match"};
   }
   if (access != Access::Account) return;
   const auto device = call.db.First("SELECT udid, account FROM devices WHERE token = ?", {token});

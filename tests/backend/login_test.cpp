@@ -161,6 +161,20 @@ TEST_F(BackendLoginTest, ARejectedTokenLeadsToAGuestLogin) {
   EXPECT_EQ(done, 1);
 }
 
+TEST_F(BackendLoginTest, AGameThatSignsWithAnotherKeyAsksOnceAndStops) {
+  // Logging in again cannot mend a signature, so each new attempt would only add to the requests.
+  Set("signing_key", "Another0Key0That0The0Host0Lacks0");
+  Launch();
+  for (int away = 0; away < 3; ++away) {
+    Focus(false);
+    Focus(true);
+    Wait(21);
+  }
+  EXPECT_FALSE(Server().IsLoggedIn());
+  EXPECT_EQ(host.Count(kGuestPath), 1);
+  EXPECT_GE(host.Count("/api/user/tapjoy_reward"), 3) << "every return asks for offerwall rewards";
+}
+
 TEST_F(BackendLoginTest, AnErrorOrAnUnreadableCodeEndsTheLogin) {
   for (const char* code : {"500", "\"ok\""}) {
     host.Answer(kGuestPath, fmt::format(R"({{"code":{},"time":1,"message":"","data":{{"authorization":"t"}}}})", code));

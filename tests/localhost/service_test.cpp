@@ -65,8 +65,9 @@ TEST_F(HostService, ChecksTheSignatureOverDecodedValuesAndTheToken) {
   ASSERT_EQ(login["code"], 0);
   const std::string token = login["data"]["authorization"];
 
-  EXPECT_EQ(Post("/api/user/guest_v2", "udid=other" + signature)["code"], 1100);
-  EXPECT_EQ(Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature + "&extra=1")["code"], 1100);
+  // A new login would not mend a signature, so it is not answered as a rejected token.
+  EXPECT_EQ(Post("/api/user/guest_v2", "udid=other" + signature)["code"], 1002);
+  EXPECT_EQ(Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature + "&extra=1")["code"], 1002);
   EXPECT_EQ(Signed("/api/user/arena_self", "invented")["code"], 1100);
   EXPECT_EQ(Signed("/api/user/arena_self", "")["code"], 1100);
   EXPECT_EQ(Signed("/api/user/arena_self", token)["code"], 0);
@@ -89,6 +90,35 @@ TEST_F(HostService, AFacebookIdBelongsToOneAccount) {
   EXPECT_EQ(User("bind/change", second, "facebook_id=77&old_udid=first")["data"]["coins"]["arena_ad_chips"], "500");
   EXPECT_EQ(Sync(second, 520, "77")["code"], 0);
   EXPECT_EQ(User("arena_self", first)["cup_num"], 520) << "the restored points count only once";
+}
+
+TEST_F(HostService, KeepsOnlyNumbersThatARestoreCanReadBack) {
+  // The game refuses a whole restore for one value that it cannot read as its count or its amount of dollars.
+  const std::string token = Login("a");
+  ASSERT_EQ(User("bind/facebook_v2", token, "facebook_id=77")["bind"], 1);
+  for (const auto& [sent, asCount, asAmount] : {std::tuple{"12", "12", "12"},
+                                                {"2.5", "0", "2.5"},
+                                                {"3000000000", "0", "3000000000"},
+                                                {"-3", "0", "0"},
+                                                {"1e39", "0", "0"},
+                                                {"nan", "0", "0"},
+                                                {"inf", "0", "0"},
+                                                {"", "0", "0"}}) {
+    SCOPED_TRACE(sent);
+    ASSERT_EQ(Signed("/api/user/sync_data", token,
+                     fmt::format(R"(account={{"facebook_id":"77","balance":{{"money":"{0}","chips":"{0}"}}}})"
+                                 R"(&coins={{"cup_chips":"{0}","arena_money":"{0}"}})"
+                                 R"(&counts={{"click":"{0}","double_money":"{0}","slots":{{"9":"{0}"}}}})",
+                                 sent))["code"],
+              0);
+    const json restored = User("bind/change", token, "facebook_id=77&old_udid=a")["data"];
+    EXPECT_EQ(restored["account"]["balance"], json({{"money", asAmount}, {"chips", asCount}}));
+    EXPECT_EQ(restored["coins"]["cup_chips"], asCount);
+    EXPECT_EQ(restored["coins"]["arena_money"], asAmount);
+    EXPECT_EQ(restored["counts"]["click"], asCount);
+    EXPECT_EQ(restored["counts"]["slots"]["9"], asCount);
+    EXPECT_EQ(restored["counts"]["double_money"], asAmount);
+  }
 }
 
 TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
