@@ -21,7 +21,7 @@ Mesh Disc(const table::PieceSize& shape) {
   const float field = top - 0.06f * radius;
   const std::vector<Vec2> profile{
       {0, -top}, {radius, -top}, {radius, field}, {0.9f * radius, top}, {0.8f * radius, field}, {0, field}};
-  const int sides = &shape == &table::kCoin ? 20 : 28;
+  const int sides = &shape == &table::kCoin ? 16 : 28;
   return MeshBuilder().Lathe(profile, {.mapping = MeshPart::Mapping::FromAbove}, sides).Build();
 }
 
@@ -38,12 +38,24 @@ Mesh Wad(const table::PieceSize& shape) {
   return wad.Build();
 }
 
-/// Pieces of one size share their mesh, and so their draw call.
-Mesh MeshOf(const table::PieceSize& shape) {
-  static RunLocal<std::map<const table::PieceSize*, Mesh>> sMeshes;
-  Mesh& mesh = (*sMeshes)[&shape];
-  if (!mesh) mesh = shape.round ? Disc(shape) : Wad(shape);
-  return mesh;
+/// A plain drum in the disc's place, which throws the same shadow.
+Mesh Drum(const table::PieceSize& shape) {
+  constexpr int kSides = 12;
+  return MeshBuilder().Cylinder(shape.Radius(), shape.Thickness(), {}, kSides).Build();
+}
+
+/// Pieces of one size share their meshes, and so their draw call.
+struct PieceMeshes {
+  Mesh mesh;
+  /// Empty where the mesh is plain enough to cast its own shadow.
+  Mesh caster;
+};
+
+const PieceMeshes& MeshesOf(const table::PieceSize& shape) {
+  static RunLocal<std::map<const table::PieceSize*, PieceMeshes>> sMeshes;
+  PieceMeshes& meshes = (*sMeshes)[&shape];
+  if (!meshes.mesh) meshes = shape.round ? PieceMeshes{Disc(shape), Drum(shape)} : PieceMeshes{Wad(shape), {}};
+  return meshes;
 }
 
 Material MaterialOf(std::string_view id) {
@@ -62,7 +74,8 @@ Material CoinMaterial(std::string_view id, bool bought) {
 }
 
 void DressPiece(Node& piece, std::string_view id) {
-  piece.Add<MeshRenderer>(MeshOf(table::SizeOf(id)), MaterialOf(id));
+  const PieceMeshes& meshes = MeshesOf(table::SizeOf(id));
+  piece.Add<MeshRenderer>(meshes.mesh, MaterialOf(id)).caster = meshes.caster;
 }
 
 void DressMachine(Node& root, Node& pusher, Node& leftWall, Node& rightWall, int sceneIndex) {

@@ -53,6 +53,9 @@ class MeshRenderer final : public Listed<MeshRenderer> {
   Mesh mesh;
   Material material;
   bool castsShadow = true;
+  /// A plainer shape for the shadow pass, where fine detail does not show; the mesh itself when empty. A software
+  /// renderer spends most of a full table's frame setting up triangles, and the shadows are half of them.
+  Mesh caster;
 };
 
 /// The light of the scene: one sun that casts shadows, and the surroundings. The first active one is used.

@@ -83,10 +83,12 @@ std::vector<ScenePass::Item> ScenePass::Gather() {
     const Material& material = renderer->material;
     if (material.blend != Material::Blend::Opaque && material.color.a <= 0) continue;
     const Shape& shape = ShapeOf(renderer->mesh);
+    const bool plainCaster = renderer->caster && !renderer->caster->indices.empty();
+    const Shape& caster = plainCaster ? ShapeOf(renderer->caster) : shape;
     const Vec2 pixels = material.picture ? glm::clamp(material.picture->size, 1.0f, kLongestPictureSide) : Vec2(1);
     const Mat4 model = Physics::DrawnMatrix(renderer->node());
     const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
-    items.push_back({renderer, &shape, &mTextures.Request(material.picture, pixels), model,
+    items.push_back({renderer, &shape, &caster, &mTextures.Request(material.picture, pixels), model,
                      glm::distance(mEye, Vec3(model * Vec4(shape.centre, 1))), shape.radius * scale});
   }
   return items;
@@ -104,12 +106,15 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
     const bool solid = isSolid(item);
     // Among solids the small ones come first: the pieces hide the table, and the table the backdrop.
     const Batch own{.shape = item.shape,
+                    .caster = item.caster,
                     .texture = mTextures.TextureOf(*item.picture),
                     .blend = material.blend,
                     .castsShadow = solid && item.renderer->castsShadow,
                     .mirrored = glm::determinant(glm::mat3(item.model)) < 0,
                     .order = solid ? item.radius : -item.distance};
-    const auto key = [](const Batch& b) { return std::tie(b.shape, b.texture, b.blend, b.castsShadow, b.mirrored); };
+    const auto key = [](const Batch& b) {
+      return std::tie(b.shape, b.caster, b.texture, b.blend, b.castsShadow, b.mirrored);
+    };
     const auto index = static_cast<size_t>(std::ranges::find(mBatches, key(own), key) - mBatches.begin());
     if (index == mBatches.size()) {
       mBatches.push_back(own);
@@ -178,7 +183,9 @@ int ScenePass::DrawShadows() {
   int calls = 0;
   for (const Batch& batch : mBatches) {
     if (!batch.castsShadow) continue;
-    DrawBatch(batch, kShadowMap | (batch.features & kCutout));
+    // A cut-out picture decides the shadow's outline, and it is laid out for the mesh itself.
+    const bool cutout = batch.features & kCutout;
+    DrawBatch(batch, cutout ? *batch.shape : *batch.caster, kShadowMap | (batch.features & kCutout));
     ++calls;
   }
   glBindSampler(0, 0);
@@ -201,7 +208,7 @@ int ScenePass::Draw() {
       glDepthMask(GL_FALSE);
     }
     if (batch.blend == Material::Blend::Additive) glBlendFunc(GL_ONE, GL_ONE);
-    DrawBatch(batch, batch.features | (mQuality == Quality::Fine ? kFine : 0u));
+    DrawBatch(batch, *batch.shape, batch.features | (mQuality == Quality::Fine ? kFine : 0u));
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
@@ -232,17 +239,17 @@ void ScenePass::UseProgram(unsigned features) {
   program.Set("uGround", mLighting->ground);
 }
 
-void ScenePass::DrawBatch(const Batch& batch, unsigned features) {
+void ScenePass::DrawBatch(const Batch& batch, const Shape& shape, unsigned features) {
   UseProgram(features);
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   glBindTexture(GL_TEXTURE_2D, batch.texture);
-  glBindVertexArray(batch.shape->layout);
+  glBindVertexArray(shape.layout);
   glBindBuffer(GL_ARRAY_BUFFER, mInstances);
   for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
     gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance),
                        batch.first * sizeof(Instance) + i * sizeof(Vec4), true);
   }
-  glDrawElementsInstanced(GL_TRIANGLES, batch.shape->indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+  glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
 }
 
 }  // namespace pellora

@@ -61,6 +61,7 @@ class ScenePass {
   struct Item {
     const MeshRenderer* renderer;
     const Shape* shape;
+    const Shape* caster;
     const TextureStore::Entry* picture;
     Mat4 model;
     float distance;
@@ -68,6 +69,7 @@ class ScenePass {
   };
   struct Batch {
     const Shape* shape;
+    const Shape* caster;
     GLuint texture;
     Material::Blend blend;
     bool castsShadow;
@@ -84,7 +86,7 @@ class ScenePass {
   void BuildBatches(std::vector<Item> items);
   void PlaceSun();
   void UseProgram(unsigned features);
-  void DrawBatch(const Batch& batch, unsigned features);
+  void DrawBatch(const Batch& batch, const Shape& shape, unsigned features);
 
   /// Pieces are seen down to an eighth of their picture's size.
   TextureStore mTextures{4};

@@ -65,6 +65,19 @@ TEST_F(RendererTest, DrawsMeshesTheirShadowsAndAClippedCanvas) {
   EXPECT_THAT(PixelAt(picture, 207, 27), IsAbout(PixelAt(picture, 350, 27)));
 }
 
+TEST_F(RendererTest, ACasterThrowsTheShadowAndIsNotSeen) {
+  Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
+  Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
+  Node& small = Place(MeshBuilder().Box(Vec3(0.2f)).Build(), {.picture = Plain(kRed, 16), .glow = 1}, {0, 0, 5});
+  small.Get<MeshRenderer>()->caster = MeshBuilder().Box(Vec3(0.6f)).Build();
+
+  const Bitmap picture = offscreen.Capture();
+  EXPECT_THAT(Seen(picture, {0, 0, 5}), IsAbout(kRed));
+  EXPECT_THAT(Seen(picture, {0.25f, 0, 5}), testing::Not(IsAbout(kRed)));
+  // Only the caster reaches this far in the sun's way.
+  EXPECT_LT(Seen(picture, {1.25f, 0, 6}).r, Seen(picture, {-1, 0, 6}).r * 0.7f);
+}
+
 TEST_F(RendererTest, MorePiecesWithOtherPicturesTakeNoMoreDrawCalls) {
   const Mesh coin = MeshBuilder().Cylinder(0.4f, 0.16f).Build();
   Place(coin, {}, {0, 0, 5});
