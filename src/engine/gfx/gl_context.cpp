@@ -1,8 +1,18 @@
 #include "engine/gfx/gl_context.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 namespace pellora {
+namespace {
+
+/// In bytes. A software renderer takes and frees megabytes of scratch memory at every draw; were the heap's free top
+/// given back each time, taking it again would fault in and clear every page of it, which costs half of a full
+/// table's frame on the main thread.
+constexpr int kKeptFreeHeap = 64 << 20;
+
+}  // namespace
 
 Video::Video(const char* driver) {
   // Signals are the program's business.
@@ -31,6 +41,7 @@ GlContext::GlContext(const std::string& title, glm::ivec2 size, uint32_t windowF
                                  SDL_WINDOW_OPENGL | windowFlags));
   if (mWindow) mContext.reset(SDL_GL_CreateContext(mWindow.get()));
   if (!mContext) throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+  mallopt(M_TRIM_THRESHOLD, kKeptFreeHeap);
 }
 
 }  // namespace pellora
