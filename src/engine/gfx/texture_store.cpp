@@ -21,6 +21,10 @@ constexpr int kOwnSide = 1500;
 constexpr int kIdleArea = 2048 * 2048;
 /// The share of the atlas that a repacking fills.
 constexpr float kKeptShare = 0.55f;
+/// Frames after a repacking before an atlas that grew for a crowded moment may shrink again: 10 s at 60 a second.
+constexpr uint64_t kFramesBeforeShrinking = 600;
+
+int Room(int side) { return static_cast<int>(kKeptShare * static_cast<float>(side * side)); }
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
 
@@ -81,6 +85,8 @@ void TextureStore::BeginFrame() {
     area += Area(mEntries.at(key).size);
     if (area > kIdleArea) mEntries.erase(key);
   }
+  // Repacking sizes the atlas for what the last frame drew, so a large one lets go of what went unused.
+  if (mFrame - mLastRepack >= kFramesBeforeShrinking && SideFor(mFrame) < mSide) Repack();
   ++mFrame;
 }
 
@@ -185,27 +191,32 @@ void TextureStore::ResetAtlas(int side) {
   mSkyline.assign(side / kCell, 0);
 }
 
-void TextureStore::Repack() {
-  mLastRepack = mFrame;
-  std::vector<std::pair<Key, Entry*>> shared;
+int TextureStore::SideFor(uint64_t frame) const {
   int neededArea = 0;
-  for (auto& [key, entry] : mEntries) {
-    if (!entry.place) continue;
-    shared.emplace_back(key, &entry);
-    if (entry.lastFrame == mFrame) neededArea += Area(PaddedSize(entry.size));
+  for (const auto& [key, entry] : mEntries) {
+    if (entry.place && entry.lastFrame == frame) neededArea += Area(PaddedSize(entry.size));
   }
-  const auto room = [](int side) { return static_cast<int>(kKeptShare * static_cast<float>(side * side)); };
   GLint limit = kFirstSide;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
   int side = kFirstSide;
-  while (room(side) < neededArea && side < std::min(limit, kLargestSide)) side += kSideStep;
+  while (Room(side) < neededArea && side < std::min(limit, kLargestSide)) side += kSideStep;
+  return side;
+}
+
+void TextureStore::Repack() {
+  mLastRepack = mFrame;
+  const int side = SideFor(mFrame);
+  std::vector<std::pair<Key, Entry*>> shared;
+  for (auto& [key, entry] : mEntries) {
+    if (entry.place) shared.emplace_back(key, &entry);
+  }
 
   std::ranges::stable_sort(shared, std::greater(), [](const auto& pair) { return pair.second->lastFrame; });
   int area = 0;
   std::vector<std::pair<Key, Entry*>> kept;
   for (const auto& [key, entry] : shared) {
     area += Area(PaddedSize(entry->size));
-    if (entry->lastFrame == mFrame || area <= room(side)) {
+    if (entry->lastFrame == mFrame || area <= Room(side)) {
       kept.emplace_back(key, entry);
     } else {
       mEntries.erase(key);
