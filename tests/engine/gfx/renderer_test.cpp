@@ -110,17 +110,18 @@ TEST_F(RendererTest, AFrameGoesOnWithoutAPictureStillBeingPaintedAndACaptureWait
     painted.wait_for(std::chrono::seconds(10));
     painter.Shade([](Vec2) { return kBlue; });
   };
-  // Large enough for a texture of its own, and so for a draw call of its own.
-  Node& image = canvas.AddChild("Slow");
-  image.SetSize({1440, 1440});
-  image.Add<Image>(std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint}));
   Node& plain = canvas.AddChild("Plain");
   plain.SetPosition({0, 300, 0});
   plain.SetSize({100, 100});
   plain.Add<Image>(Plain(kRed, 16));
-
-  offscreen.Draw();
+  offscreen.Capture();
   const int withoutIt = offscreen.DrawCalls();
+
+  // Drawn below the other, and large enough for a texture of its own, and so for a draw call of its own.
+  Node& image = canvas.AddChild("Slow");
+  image.SetSize({1440, 1440});
+  image.Add<Image>(std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint}));
+  image.SetSiblingIndex(0);
   offscreen.Draw();
   EXPECT_EQ(offscreen.DrawCalls(), withoutIt);
   release.set_value();
