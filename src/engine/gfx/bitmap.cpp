@@ -14,7 +14,6 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Sides = std::pair<int64_t, int64_t>;
 
-/// SDL shares its pixel formats between all surfaces, so one thread at a time makes and frees them.
 std::recursive_mutex gSurfaces;
 
 int64_t BigEndian(std::string_view bytes) {
@@ -48,6 +47,8 @@ void LoadCodecs() {
 }
 
 }  // namespace
+
+std::unique_lock<std::recursive_mutex> LockSurfaces() { return std::unique_lock(gSurfaces); }
 
 std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
   const std::scoped_lock lock(gSurfaces);

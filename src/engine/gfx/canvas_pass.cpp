@@ -16,6 +16,9 @@ constexpr float kSmallSide = 64;
 constexpr float kOversampling = 1.5f;
 /// Painted sizes come in this many steps per doubling, so that a sprite that grows is not painted every frame.
 constexpr float kStepsPerOctave = 4;
+/// How long a frame waits for the pictures that it is the first to show, in milliseconds. Those that take longer
+/// show in a later frame: a dialog then opens in pieces rather than freezing the game.
+constexpr int kPaintingWait = 8;
 
 glm::ivec2 PaintedSize(const CanvasQuad& quad, float pixelsPerUnit) {
   if (!quad.sprite) return {1, 1};
@@ -48,7 +51,7 @@ CanvasPass::CanvasPass() {
   gl::FloatAttribute(3, 1, sizeof(Corner), offsetof(Corner, silhouette));
 }
 
-void CanvasPass::Prepare(const CanvasList& quads) {
+void CanvasPass::Prepare(const CanvasList& quads, bool whole) {
   const Rect screen = Rect::Around({0, 0}, Screen::CanvasSize());
   const float pixelsPerUnit = static_cast<float>(Screen::Size().x) / Screen::kCanvasWidth;
   mTextures.BeginFrame();
@@ -57,9 +60,13 @@ void CanvasPass::Prepare(const CanvasList& quads) {
     if (IsVisible(quad, screen))
       shown.emplace_back(&quad, &mTextures.Request(quad.sprite, PaintedSize(quad, pixelsPerUnit)));
   }
+  mTextures.Settle(whole ? PaintQueue::Clock::time_point::max()
+                         : PaintQueue::Clock::now() + std::chrono::milliseconds(kPaintingWait));
   mCorners.clear();
   mBatches.clear();
-  for (const auto& [quad, picture] : shown) AddQuad(*quad, *picture);
+  for (const auto& [quad, picture] : shown) {
+    if (TextureStore::Shows(*picture)) AddQuad(*quad, *picture);
+  }
 }
 
 void CanvasPass::AddQuad(const CanvasQuad& quad, const TextureStore::Entry& picture) {

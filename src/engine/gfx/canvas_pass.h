@@ -13,8 +13,9 @@ class CanvasPass {
  public:
   CanvasPass();
 
-  /// Paints the sprites that are new and builds the triangles.
-  void Prepare(const CanvasList& quads);
+  /// Has the sprites that are new painted, and builds the triangles of those that are ready. With `whole`, it waits
+  /// until all are.
+  void Prepare(const CanvasList& quads, bool whole = false);
   /// Into the bound framebuffer. Returns the number of draw calls.
   int Draw() const;
 
@@ -39,7 +40,7 @@ class CanvasPass {
   gl::Program mProgram{"canvas.vert", "canvas.frag"};
   gl::VertexArray mLayout;
   gl::Buffer mBuffer;
-  TextureStore mTextures{1};
+  TextureStore mTextures{1, TextureStore::Painting::Aside};
   std::vector<Corner> mCorners;
   std::vector<Batch> mBatches;
   /// The quad being clipped, and room for the next step.

@@ -36,7 +36,7 @@ class Offscreen {
 
   /// Draws the current frame as the window would, and waits until it is done.
   void Draw();
-  /// Draws the current frame at the best quality.
+  /// Draws the current frame at the best quality, with every picture painted.
   Bitmap Capture();
   int DrawCalls() const;
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <stdexcept>
 #include <tuple>
 
@@ -34,6 +35,9 @@ constexpr float kNativeSize = 64;
 /// From here on the fallback's plain drawings give way to the emoji.
 constexpr char32_t kFirstPictograph = 0x1f000;
 constexpr char32_t kReplacementBox = 0x25a1;
+
+/// Guards the fonts, which sprites use as they paint on the paint queue's threads. Taken before LockSurfaces.
+std::recursive_mutex gFonts;
 
 struct Metrics {
   int left = 0, right = 0, bottom = 0, top = 0, advance = 0;
@@ -82,7 +86,10 @@ class FontFile {
     const Vec2 step = bounds.Size() / Vec2(target.width, target.height);
     const float pixelsPerSize = 2 / (step.x + step.y);
     const int size = pixelsPerSize > kSmallSize * 1.25f ? kLargeSize : kSmallSize;
-    const Letter& letter = LetterAt(character, size);
+    const Letter& letter = [&]() -> const Letter& {
+      const std::scoped_lock lock(gFonts);
+      return LetterAt(character, size);
+    }();
     const auto scale = static_cast<float>(size);
     for (int y = 0; y < target.height; ++y) {
       for (int x = 0; x < target.width; ++x) {
@@ -105,6 +112,7 @@ class FontFile {
   const Letter& LetterAt(char32_t character, int size) {
     if (const auto known = mLetters.find({character, size}); known != mLetters.end()) return known->second;
     const Metrics metrics = Measure(character, size);
+    const auto surfaces = LockSurfaces();
     const auto shape = TakeSurface(TTF_RenderGlyph32_Blended(At(size), character, {255, 255, 255, 255}));
     // The picture is a line high, and larger where the letter sticks out of that.
     Letter letter{DistanceField(shape.value_or(Bitmap{}), static_cast<int>(kFieldMargin * static_cast<float>(size))),
@@ -178,15 +186,20 @@ Glyph MakeGlyph(Typeface face, char32_t character, float outline) {
 }  // namespace
 
 const Glyph& Font::Get(Typeface face, char32_t character, float outline) {
+  const std::scoped_lock lock(gFonts);
   auto& glyphs = Fonts().glyphs;
   const std::tuple key{face, character, outline};
   if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
   return glyphs.emplace(key, MakeGlyph(face, character, outline)).first->second;
 }
 
-bool Font::Has(char32_t character) { return TakesNoRoom(character) || Fonts().Source(Typeface::Display, character); }
+bool Font::Has(char32_t character) {
+  const std::scoped_lock lock(gFonts);
+  return TakesNoRoom(character) || Fonts().Source(Typeface::Display, character);
+}
 
 float Font::Kerning(Typeface face, char32_t left, char32_t right) {
+  const std::scoped_lock lock(gFonts);
   return TakesNoRoom(left) || TakesNoRoom(right) ? 0 : Fonts().Of(face).Kerning(left, right);
 }
 
@@ -195,6 +208,8 @@ float Font::CapHeight(Typeface face) { return Get(face, U'H').bounds.max.y - kGl
 Bitmap EmojiPicture(std::string_view emoji) {
   std::u32string characters = utf8::Decode(emoji);
   std::erase(characters, char32_t{0xfe0f});
+  const std::scoped_lock lock(gFonts);
+  const auto surfaces = LockSurfaces();
   TTF_Font* font = Fonts().emoji.At(kEmojiSize);
   return TakeSurface(TTF_RenderUTF8_Blended(font, utf8::Encode(characters).c_str(), {255, 255, 255, 255}))
       .value_or(Bitmap{});

@@ -23,7 +23,7 @@ void Offscreen::Draw() {
 }
 
 Bitmap Offscreen::Capture() {
-  mState->renderer.Draw(Canvas::Collect(), Quality::Fine);
+  mState->renderer.Draw(Canvas::Collect(), Quality::Fine, true);
   return mState->renderer.Capture();
 }
 

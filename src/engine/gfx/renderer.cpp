@@ -101,14 +101,14 @@ Renderer::Renderer() : mPasses(std::make_unique<Passes>()) {
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const CanvasList& canvas, Quality quality) {
+void Renderer::Draw(const CanvasList& canvas, Quality quality, bool whole) {
   Passes& passes = *mPasses;
   const glm::ivec2 size = Screen::Size();
   if (!passes.targets || passes.targets->size != size || passes.targets->quality != quality) {
     passes.targets.emplace(size, quality);
   }
   passes.drawCalls = 0;
-  passes.canvas.Prepare(canvas);
+  passes.canvas.Prepare(canvas, whole);
   const Camera* camera = Camera::Main();
   if (camera && !MeshRenderer::Running().empty()) {
     passes.scene.Prepare(*camera, quality);

@@ -23,8 +23,9 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// Draws a picture of Screen::Size() pixels and keeps it for Present and Capture.
-  void Draw(const CanvasList& canvas, Quality quality);
+  /// Draws a picture of Screen::Size() pixels and keeps it for Present and Capture. Pictures of the canvas that are
+  /// still being painted are left out, unless `whole` waits for them.
+  void Draw(const CanvasList& canvas, Quality quality, bool whole = false);
   /// Shows the picture in the middle of the context's window, whose size is in pixels.
   void Present(glm::ivec2 windowSize);
   Bitmap Capture() const;

@@ -1,5 +1,7 @@
 #include "engine/gfx/sprite.h"
 
+#include <mutex>
+
 #include "engine/core/run_local.h"
 #include "engine/gfx/svg.h"
 
@@ -10,6 +12,8 @@ namespace {
 constexpr float kEmojiSide = 128;
 
 RunLocal<SpriteAtlas> gNamed;
+/// Recipes name other sprites while they paint, on the paint queue's threads.
+std::mutex gNaming;
 
 }  // namespace
 
@@ -28,6 +32,7 @@ Sprite SpriteAtlas::Find(std::string_view name) const {
 namespace sprite {
 
 Sprite Painted(std::string_view name, Vec2 size, std::function<void(Painter&)> paint, Border border) {
+  const std::scoped_lock lock(gNaming);
   if (Sprite known = gNamed->Find(name)) return known;
   Sprite made = std::make_shared<const SpriteData>(SpriteData{std::string(name), size, border, std::move(paint)});
   gNamed->sprites.emplace(name, made);
@@ -40,7 +45,10 @@ Sprite Svg(std::string_view art, Border border, const Substitutions& swaps) {
   for (const float edge : {border.left, border.bottom, border.right, border.top}) {
     if (border.left + border.bottom + border.right + border.top > 0) name += " " + std::to_string(std::lround(edge));
   }
-  if (Sprite known = gNamed->Find(name)) return known;
+  {
+    const std::scoped_lock lock(gNaming);
+    if (Sprite known = gNamed->Find(name)) return known;
+  }
   const auto paint = [file = std::string(art), swaps](Painter& painter) { painter.Svg(file, {}, swaps); };
   return Painted(name, svg::ViewBox(svg::Load(art, swaps)).Size(), paint, border);
 }

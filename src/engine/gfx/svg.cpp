@@ -126,6 +126,7 @@ Bitmap Rasterise(std::string document, glm::ivec2 pixels) {
                      box.min.x, box.min.y, box.Size().x, box.Size().y));
   SpellGradientsInPercent(document);
   document = SpellUses(document, document);
+  const auto lock = LockSurfaces();
   SDL_RWops* stream = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
   std::optional<Bitmap> bitmap = TakeSurface(IMG_LoadSVG_RW(stream));
   SDL_RWclose(stream);

@@ -21,6 +21,10 @@ constexpr int kOwnSide = 1500;
 constexpr int kIdleArea = 2048 * 2048;
 /// The share of the atlas that a repacking fills.
 constexpr float kKeptShare = 0.55f;
+/// Frames after a repacking before an atlas that grew for a crowded moment may shrink again: 10 s at 60 a second.
+constexpr uint64_t kFramesBeforeShrinking = 600;
+
+int Room(int side) { return static_cast<int>(kKeptShare * static_cast<float>(side * side)); }
 
 int Area(glm::ivec2 size) { return size.x * size.y; }
 
@@ -61,8 +65,11 @@ Bitmap Halved(const Bitmap& picture) {
 
 }  // namespace
 
-TextureStore::TextureStore(int levels)
-    : mLevels(levels), mPadding(1 << (levels - 1)), mWhite(sprite::FromBitmap({1, 1, {255, 255, 255, 255}})) {
+TextureStore::TextureStore(int levels, Painting painting)
+    : mLevels(levels),
+      mPainting(painting),
+      mPadding(1 << (levels - 1)),
+      mWhite(sprite::FromBitmap({1, 1, {255, 255, 255, 255}})) {
   ResetAtlas(kFirstSide);
 }
 
@@ -70,7 +77,7 @@ void TextureStore::BeginFrame() {
   std::erase_if(mEntries, [](const auto& pair) { return pair.second.sprite.expired(); });
   std::vector<std::pair<uint64_t, Key>> idle;
   for (const auto& [key, entry] : mEntries) {
-    if (!entry.place && entry.lastFrame < mFrame) idle.emplace_back(entry.lastFrame, key);
+    if (!entry.place && !entry.painting && entry.lastFrame < mFrame) idle.emplace_back(entry.lastFrame, key);
   }
   std::ranges::sort(idle, std::greater());
   int area = 0;
@@ -78,6 +85,8 @@ void TextureStore::BeginFrame() {
     area += Area(mEntries.at(key).size);
     if (area > kIdleArea) mEntries.erase(key);
   }
+  // Repacking sizes the atlas for what the last frame drew, so a large one lets go of what went unused.
+  if (mFrame - mLastRepack >= kFramesBeforeShrinking && SideFor(mFrame) < mSide) Repack();
   ++mFrame;
 }
 
@@ -89,9 +98,36 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   if (isNew) {
     entry.sprite = sprite;
     entry.size = size;
-    Upload(entry, Area(size) < kOwnArea && std::max(size.x, size.y) <= kOwnSide);
+    if (mPainting == Painting::Aside) {
+      entry.painting = PaintQueue::Post(sprite, size);
+    } else {
+      Upload(entry, MayShare(size));
+    }
   }
   return entry;
+}
+
+void TextureStore::Settle(PaintQueue::Clock::time_point deadline) {
+  std::vector<Key> painting;
+  for (const auto& [key, entry] : mEntries) {
+    if (entry.painting) painting.push_back(key);
+  }
+  for (const Key& key : painting) {
+    // An upload may drop entries of earlier frames, so each is looked up anew.
+    const auto found = mEntries.find(key);
+    if (found == mEntries.end()) continue;
+    Entry& entry = found->second;
+    const PaintQueue::Job& job = *entry.painting;
+    if (!(entry.lastFrame == mFrame ? PaintQueue::Wait(job, deadline) : PaintQueue::Done(job))) continue;
+    if (job.dropped) {
+      // The run that was to paint it has ended; a later request paints it anew.
+      mEntries.erase(found);
+      continue;
+    }
+    const PaintQueue::Handle done = std::move(entry.painting);
+    if (done->failure) World::Protect([&] { std::rethrow_exception(done->failure); });
+    Upload(entry, std::move(done->picture), MayShare(entry.size));
+  }
 }
 
 Rect TextureStore::UvOf(const Entry& entry) const {
@@ -100,10 +136,16 @@ Rect TextureStore::UvOf(const Entry& entry) const {
   return {corner / static_cast<float>(mSide), (corner + Vec2(entry.size)) / static_cast<float>(mSide)};
 }
 
+bool TextureStore::MayShare(glm::ivec2 size) { return Area(size) < kOwnArea && std::max(size.x, size.y) <= kOwnSide; }
+
 void TextureStore::Upload(Entry& entry, bool mayShare) {
   // A sprite that fails to paint is logged once and stays blank.
   Bitmap picture;
   World::Protect([&] { picture = entry.sprite.lock()->Paint(entry.size.x, entry.size.y); });
+  Upload(entry, std::move(picture), mayShare);
+}
+
+void TextureStore::Upload(Entry& entry, Bitmap picture, bool mayShare) {
   if (picture.pixels.empty()) picture = Bitmap::Blank(entry.size.x, entry.size.y);
   entry.opaque = Premultiply(picture);
 
@@ -149,27 +191,32 @@ void TextureStore::ResetAtlas(int side) {
   mSkyline.assign(side / kCell, 0);
 }
 
-void TextureStore::Repack() {
-  mLastRepack = mFrame;
-  std::vector<std::pair<Key, Entry*>> shared;
+int TextureStore::SideFor(uint64_t frame) const {
   int neededArea = 0;
-  for (auto& [key, entry] : mEntries) {
-    if (!entry.place) continue;
-    shared.emplace_back(key, &entry);
-    if (entry.lastFrame == mFrame) neededArea += Area(PaddedSize(entry.size));
+  for (const auto& [key, entry] : mEntries) {
+    if (entry.place && entry.lastFrame == frame) neededArea += Area(PaddedSize(entry.size));
   }
-  const auto room = [](int side) { return static_cast<int>(kKeptShare * static_cast<float>(side * side)); };
   GLint limit = kFirstSide;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
   int side = kFirstSide;
-  while (room(side) < neededArea && side < std::min(limit, kLargestSide)) side += kSideStep;
+  while (Room(side) < neededArea && side < std::min(limit, kLargestSide)) side += kSideStep;
+  return side;
+}
+
+void TextureStore::Repack() {
+  mLastRepack = mFrame;
+  const int side = SideFor(mFrame);
+  std::vector<std::pair<Key, Entry*>> shared;
+  for (auto& [key, entry] : mEntries) {
+    if (entry.place) shared.emplace_back(key, &entry);
+  }
 
   std::ranges::stable_sort(shared, std::greater(), [](const auto& pair) { return pair.second->lastFrame; });
   int area = 0;
   std::vector<std::pair<Key, Entry*>> kept;
   for (const auto& [key, entry] : shared) {
     area += Area(PaddedSize(entry->size));
-    if (entry->lastFrame == mFrame || area <= room(side)) {
+    if (entry->lastFrame == mFrame || area <= Room(side)) {
       kept.emplace_back(key, entry);
     } else {
       mEntries.erase(key);

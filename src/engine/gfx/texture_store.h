@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/gfx/gl.h"
+#include "engine/gfx/paint_queue.h"
 #include "engine/gfx/sprite.h"
 
 namespace pellora {
@@ -23,30 +24,49 @@ class TextureStore {
     gl::Texture own;
     bool opaque = true;
     uint64_t lastFrame = 0;
+    /// Until its picture is uploaded; it then shows.
+    PaintQueue::Handle painting;
+  };
+
+  enum class Painting {
+    /// Within Request.
+    Now,
+    /// On the paint queue's threads, to be uploaded by Settle.
+    Aside,
   };
 
   /// `levels` counts the mipmaps, the full size included.
-  explicit TextureStore(int levels);
+  explicit TextureStore(int levels, Painting painting = Painting::Now);
 
   /// Lets go of pictures that are no longer needed, and with them of the entries of earlier frames.
   void BeginFrame();
   /// Paints the sprite if need be; no sprite gives plain white. It may move other entries, so make all the requests of
   /// a frame before asking where any of them lies.
   const Entry& Request(const Sprite& sprite, glm::ivec2 size);
+  /// Uploads what was painted aside, and waits until `deadline` for what this frame asked for. Call it after the
+  /// requests of a frame and before asking where any of them lies.
+  void Settle(PaintQueue::Clock::time_point deadline);
+  static bool Shows(const Entry& entry) { return !entry.painting; }
   GLuint TextureOf(const Entry& entry) const { return entry.place ? mAtlas : entry.own; }
   Rect UvOf(const Entry& entry) const;
 
  private:
   using Key = std::tuple<const SpriteData*, int, int>;
 
+  /// Paints the entry now and uploads it.
   void Upload(Entry& entry, bool mayShare);
+  void Upload(Entry& entry, Bitmap picture, bool mayShare);
+  static bool MayShare(glm::ivec2 size);
   glm::ivec2 PaddedSize(glm::ivec2 size) const;
   std::optional<glm::ivec2> Allocate(glm::ivec2 size);
+  /// The side of an atlas that would hold the shared entries drawn in that frame, with room to spare.
+  int SideFor(uint64_t frame) const;
   void ResetAtlas(int side);
   /// Moves the most recently drawn entries into a fresh atlas and forgets the rest.
   void Repack();
 
   int mLevels;
+  Painting mPainting;
   /// Pixels around each picture that repeat its edge: one at the smallest mipmap.
   int mPadding;
   Sprite mWhite;

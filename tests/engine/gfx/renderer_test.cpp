@@ -1,3 +1,5 @@
+#include <future>
+
 #include "engine/gfx/camera.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/mesh_builder.h"
@@ -111,6 +113,35 @@ TEST_F(RendererTest, AFullAtlasDropsOldPicturesAndKeepsThoseInUse) {
   EXPECT_EQ(paintings, 1);
   EXPECT_THAT(Seen(picture, {0, 1, 5}), IsAbout(kBlue));
   EXPECT_THAT(Seen(picture, {0, -2, 15}), IsAbout(kRed));
+}
+
+TEST_F(RendererTest, AFrameGoesOnWithoutAPictureStillBeingPaintedAndACaptureWaitsForIt) {
+  std::promise<void> release;
+  const auto painted = release.get_future().share();
+  const auto paint = [painted](Painter& painter) {
+    // Bounded, so that a frame that waits for it fails the test rather than hanging it.
+    painted.wait_for(std::chrono::seconds(10));
+    painter.Shade([](Vec2) { return kBlue; });
+  };
+  Node& plain = canvas.AddChild("Plain");
+  plain.SetPosition({0, 300, 0});
+  plain.SetSize({100, 100});
+  plain.Add<Image>(Plain(kRed, 16));
+  offscreen.Capture();
+  const int withoutIt = offscreen.DrawCalls();
+
+  // Drawn below the other, and large enough for a texture of its own, and so for a draw call of its own.
+  Node& image = canvas.AddChild("Slow");
+  image.SetSize({1440, 1440});
+  image.Add<Image>(std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint}));
+  image.SetSiblingIndex(0);
+  offscreen.Draw();
+  EXPECT_EQ(offscreen.DrawCalls(), withoutIt);
+  release.set_value();
+  const Bitmap picture = offscreen.Capture();
+  EXPECT_EQ(offscreen.DrawCalls(), withoutIt + 1);
+  EXPECT_THAT(PixelAt(picture, 180, 500), IsAbout(kBlue));
+  EXPECT_THAT(PixelAt(picture, 180, 320 - 150), IsAbout(kRed));
 }
 
 }  // namespace
