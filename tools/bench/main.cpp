@@ -28,6 +28,7 @@ const NamedScene kScenes[] = {
     {"draw", MeasureDraw},
     {"start", MeasureStart},
     {"save", MeasureSave},
+    {"background", MeasureBackground},
     {"memory", MeasureMemory, true},
 };
 

@@ -12,5 +12,6 @@ void MeasureDraw(Figures& figures);
 void MeasureStart(Figures& figures);
 void MeasureSave(Figures& figures);
 void MeasureMemory(Figures& figures);
+void MeasureBackground(Figures& figures);
 
 }  // namespace pellora::bench

@@ -26,8 +26,9 @@ constexpr int kTallestDefault = 960;
 constexpr int kDesktopMargin = 80;
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr int kIconSide = 128;
-/// How long the background sleeps before it looks whether a signal came, in milliseconds.
-constexpr int kSignalCheckInterval = 250;
+/// How long the background sleeps before it looks for events and signals. Some of SDL's video drivers wait for an
+/// event by looking every millisecond, which alone would cost a few percent of a processor.
+constexpr std::chrono::milliseconds kBackgroundNap{100};
 
 std::atomic<bool> gSignalled = false;
 
@@ -185,7 +186,8 @@ void Window::Run(Engine& engine) {
   while (!state.closed && !gSignalled && !Application::QuitRequested()) {
     SDL_Event event;
     if (!state.inFront) {
-      if (SDL_WaitEventTimeout(&event, kSignalCheckInterval)) state.Handle(engine, event);
+      std::this_thread::sleep_for(kBackgroundNap);
+      while (SDL_PollEvent(&event)) state.Handle(engine, event);
       continue;
     }
     while (SDL_PollEvent(&event)) state.Handle(engine, event);
