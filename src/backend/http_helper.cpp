@@ -75,7 +75,7 @@ class Transfer {
   void SetFormHeaders(const Form& headers) {
     AddHeader("Content-Type: application/x-www-form-urlencoded;charset=utf-8");
     AddHeader("Expect:");
-    for (const auto& [name, value] : headers) AddHeader(name + ": " + value);
+    for (const auto& [name, value] : headers) AddHeader(fmt::format("{}: {}", name, value));
     Set(CURLOPT_HTTPHEADER, mHeaders.get());
   }
 

@@ -27,7 +27,7 @@ std::string LocalLanguage::GetLanguage() {
 }
 
 std::string LocalLanguage::GetPrefabLanguageFilePath(std::string_view fileFullPath) {
-  const std::string path(fileFullPath);
+  std::string path(fileFullPath);
   switch (Current()) {
     case Language::German: return "zh-German/" + path;
     case Language::Portuguese: return "zh-Portuguese/" + path;

@@ -26,7 +26,8 @@ std::string Chunk(const char* type, const std::string& data) {
 
 Picture::Picture(int size, Rgb top, Rgb bottom) : mSize(size), mPixels(size * size) {
   for (int i = 0; i < size * size; ++i) {
-    const float down = static_cast<float>(i / size) / size;
+    const int row = i / size;
+    const float down = static_cast<float>(row) / size;
     for (int c = 0; c < 3; ++c) mPixels[i][c] = std::lerp(Channel(top, c), Channel(bottom, c), down);
   }
 }
@@ -65,7 +66,7 @@ std::string Picture::EncodePng() const {
   std::vector<Bytef> rows;
   for (size_t i = 0; i < mPixels.size(); ++i) {
     if (i % mSize == 0) rows.push_back(0);  // Each row begins with its filter: none.
-    for (const float channel : mPixels[i]) rows.push_back(static_cast<Bytef>(channel + 0.5f));
+    for (const float channel : mPixels[i]) rows.push_back(static_cast<Bytef>(std::lround(channel)));
   }
   uLongf size = compressBound(rows.size());
   std::string packed(size, '\0');

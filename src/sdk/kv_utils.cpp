@@ -116,7 +116,7 @@ bool KVUtils::CanClick(const std::string& key, float t) {
 }
 
 std::string KVUtils::GetWritableFolderPath(std::string_view folder) {
-  const std::string path = Application::DataFolder().string() + '/' + std::string(folder);
+  std::string path = Application::DataFolder().string() + '/' + std::string(folder);
   std::filesystem::create_directories(path);
   return path;
 }

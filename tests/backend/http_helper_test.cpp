@@ -1,5 +1,6 @@
 #include "backend/http_helper.h"
 
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <unistd.h>
 

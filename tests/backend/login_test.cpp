@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/backend_test.h"
 #include "backend/gserver.h"
 #include "features/arena_data.h"

@@ -215,7 +215,7 @@ TEST_F(PhysicsTest, AHeapMadeInsideItselfPartsComesToRestAndRepeats) {
       return all;
     };
     Wait(12);
-    const auto resting = places();
+    auto resting = places();
     Wait(1);
     EXPECT_EQ(places(), resting);
     return resting;

@@ -12,7 +12,6 @@ namespace pellora {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Arena = GameTest;

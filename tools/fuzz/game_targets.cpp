@@ -46,6 +46,7 @@ void EmptyTheStartingLevels() {
   board.WriteSInt32(0);
   const auto file = std::make_shared<std::string>(Tools::CompressGZip(board.ToByteArray()));
   for (const std::string_view level : {GameMain::INIT_LEVEL, GameMain::CHIPS_LEVEL}) {
+    // NOLINTNEXTLINE(performance-no-automatic-move): the loader is called again, so it hands out copies.
     Resources<std::string>::Register("LevelData/" + std::string(level), [file] { return file; });
   }
 }

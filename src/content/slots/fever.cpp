@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <span>
 
 #include "board/game_main.h"
 #include "content/kit/kit.h"

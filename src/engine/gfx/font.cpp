@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -97,7 +98,7 @@ class FontFile {
         const float beyond = letter.field.At(letter.pen + point * scale) / scale - outline;
         uint8_t* pixel = target.At(x, y);
         pixel[0] = pixel[1] = pixel[2] = 255;
-        pixel[3] = static_cast<uint8_t>(std::clamp(0.5f - beyond * pixelsPerSize, 0.0f, 1.0f) * 255 + 0.5f);
+        pixel[3] = static_cast<uint8_t>(std::lround(std::clamp(0.5f - beyond * pixelsPerSize, 0.0f, 1.0f) * 255));
       }
     }
   }

@@ -41,7 +41,7 @@ Sprite Painted(std::string_view name, Vec2 size, std::function<void(Painter&)> p
 
 Sprite Svg(std::string_view art, Border border, const Substitutions& swaps) {
   std::string name(art);
-  for (const auto& [from, to] : swaps) name += " " + from + "=" + to;
+  for (const auto& [from, to] : swaps) name.append(" ").append(from).append("=").append(to);
   for (const float edge : {border.left, border.bottom, border.right, border.top}) {
     if (border.left + border.bottom + border.right + border.top > 0) name += " " + std::to_string(std::lround(edge));
   }

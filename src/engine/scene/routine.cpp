@@ -58,6 +58,7 @@ void Scheduler::Resume(RunningRoutine& running) const {
 
 void Scheduler::Run(bool endOfFrame) {
   // Routines that start during the pass have had their turn.
+  // NOLINTNEXTLINE(modernize-loop-convert): a routine may start others, which adds to the list.
   for (size_t i = 0, count = mRoutines.size(); i < count; ++i) {
     RunningRoutine& running = *mRoutines[i];
     if (running.waitsForEndOfFrame != endOfFrame || !IsLive(running)) continue;

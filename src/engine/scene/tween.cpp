@@ -92,6 +92,7 @@ void TweenPlayer::Kill(const Object& targetOrId) {
 
 void TweenPlayer::Advance() {
   // A tween that a completion starts takes its first step in the next frame.
+  // NOLINTNEXTLINE(modernize-loop-convert): a completion may start tweens, which adds to the list.
   for (size_t i = 0, count = mTweens.size(); i < count; ++i) {
     Tween& tween = *mTweens[i];
     if (!tween.mTargetLife.expired()) World::Protect([&] { Advance(tween); });

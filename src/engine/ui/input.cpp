@@ -80,7 +80,7 @@ class Gesture {
 
  private:
   Ref<Control> LetGo() {
-    const Ref<Control> control = std::exchange(mControl, nullptr);
+    Ref<Control> control = std::exchange(mControl, nullptr);
     if (control) World::Protect([&] { control->OnRelease(mPointer); });
     return control;
   }
