@@ -49,7 +49,7 @@ class Graphic : public Component {
 
 class Image final : public Graphic {
  public:
-  enum class Fill { Whole, FromLeft, FromBottom };
+  enum class Fill { Whole, FromLeft };
 
   Image() = default;
   /// A sprite with a border is sliced.
