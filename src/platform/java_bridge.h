@@ -48,8 +48,6 @@ class JavaProxy : public JavaObject {
 
   JavaProxy(std::string typeName, Methods methods) : mTypeName(std::move(typeName)), mMethods(std::move(methods)) {}
 
-  const std::string& TypeName() const { return mTypeName; }
-
   JavaValue Call(const std::string& method, const JavaArgs& args = {}) override {
     const auto found = mMethods.find(method);
     if (found == mMethods.end()) throw JavaError("no Java method " + mTypeName + '.' + method);

@@ -10,8 +10,13 @@
 namespace pellora {
 namespace {
 
-using namespace platform;
-using namespace platform::desktop;
+using platform::AppEvents;
+using platform::Attribution;
+using platform::Services;
+using platform::desktop::DesktopAnalytics;
+using platform::desktop::DesktopAppEvents;
+using platform::desktop::DesktopAttribution;
+using platform::desktop::StandIn;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;

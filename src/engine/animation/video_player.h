@@ -20,7 +20,6 @@ class VideoPlayer final : public Component {
  public:
   void Play(VideoClip clip);
   void Stop() { mPlaying.Stop(); }
-  bool IsPlaying() const { return static_cast<bool>(mPlaying); }
 
   Ref<Image> screen;
 

@@ -52,6 +52,4 @@ std::optional<std::string> Read(std::string_view path) {
   return std::move(bytes).str();
 }
 
-bool Exists(std::string_view path) { return Locate(path).has_value(); }
-
 }  // namespace pellora::assets

@@ -12,6 +12,5 @@ const std::filesystem::path& Folder();
 
 /// The bytes of a file below that folder, such as "art/ui/panel.svg". Letter case is ignored.
 std::optional<std::string> Read(std::string_view path);
-bool Exists(std::string_view path);
 
 }  // namespace pellora::assets

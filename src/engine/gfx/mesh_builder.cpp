@@ -129,7 +129,6 @@ std::vector<std::array<uint32_t, 3>> Triangulate(const std::vector<Vec2>& polygo
 Vec2 Map(const Vertex& vertex, Vec3 within, MeshPart::Mapping mapping) {
   constexpr float kUnderside = -0.5f;
   if (mapping == MeshPart::Mapping::Own) return vertex.uv;
-  if (mapping == MeshPart::Mapping::FromFront) return {within.x, 1 - within.y};
   return {vertex.normal.y < kUnderside ? 1 - within.x : within.x, 1 - within.z};
 }
 

@@ -14,8 +14,6 @@ struct MeshPart {
     Own,
     /// The picture is cast down on the unturned part, its top away from the player. The underside reads correctly too.
     FromAbove,
-    /// The picture is cast on the unturned part from the player's side.
-    FromFront,
   };
 
   Vec3 at{0};

@@ -80,14 +80,6 @@ class Node final : public Object {
     }
     return nullptr;
   }
-  /// Of this object or the nearest one above it.
-  template <class T>
-  T* GetInParents() const {
-    for (const Node* node = this; node; node = node->mParent) {
-      if (T* found = node->Get<T>()) return found;
-    }
-    return nullptr;
-  }
   /// Of this object and everything below it, inactive objects included.
   template <class T>
   std::vector<T*> GetInChildren() {
@@ -117,7 +109,6 @@ class Node final : public Object {
   /// The product of the scales from the top of the scene down.
   Vec3 WorldScale() const;
   Mat4 LocalMatrix() const;
-  Mat4 WorldMatrix() const;
   Vec3 ToWorld(Vec3 localPoint) const;
   Vec3 ToLocal(Vec3 worldPoint) const;
   /// Changes whenever the transform of this object or of one above it does.
@@ -136,8 +127,6 @@ class Node final : public Object {
   /// The size beyond the span of the anchors: with the anchors in one point, the size itself.
   void SetSize(Vec2 size) { mSizeDelta = size; }
   /// From the lower-left anchor to the lower-left corner, and likewise for the upper right.
-  Vec2 OffsetMin() const { return AnchoredPosition() - mSizeDelta * mPivot; }
-  Vec2 OffsetMax() const { return OffsetMin() + mSizeDelta; }
   void SetOffsets(Vec2 min, Vec2 max);
   /// Anchors it to all four sides of its parent, `inset` from each.
   void Stretch(Vec2 inset = {0, 0});

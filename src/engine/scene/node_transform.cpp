@@ -54,8 +54,6 @@ Mat4 Node::LocalMatrix() const {
   return matrix;
 }
 
-Mat4 Node::WorldMatrix() const { return mParent ? mParent->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
-
 Vec3 Node::ToWorld(Vec3 localPoint) const {
   const Vec3 inParent = LocalPosition() + mRotation * (mScale * localPoint);
   return mParent ? mParent->ToWorld(inParent) : inParent;

@@ -30,8 +30,6 @@ class CanvasGroup final : public Component {
   float alpha = 1;
   /// When false its controls do not react, though they still cover what lies below.
   bool interactable = true;
-  /// When false presses go through it.
-  bool blocksPresses = true;
 };
 
 /// Cuts off the drawing and the presses of everything below its object at the object's rectangle.
@@ -49,7 +47,7 @@ class Graphic : public Component {
 
 class Image final : public Graphic {
  public:
-  enum class Fill { Whole, FromLeft, FromBottom };
+  enum class Fill { Whole, FromLeft };
 
   Image() = default;
   /// A sprite with a border is sliced.

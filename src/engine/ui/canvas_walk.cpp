@@ -66,7 +66,6 @@ struct Walker {
       if (!component->Enabled()) continue;
       if (const auto* group = Exactly<CanvasGroup>(*component)) {
         place.tint.a *= std::clamp(group->alpha, 0.0f, 1.0f);
-        place.blocksPresses = place.blocksPresses && group->blocksPresses;
       } else if (const auto* button = Exactly<Button>(*component)) {
         if (purpose == WalkFor::Drawing) ShowState(*button, place);
       } else if (const auto* scroll = Exactly<ScrollView>(*component)) {
@@ -75,7 +74,7 @@ struct Walker {
         masks = true;
       }
     }
-    if (purpose == WalkFor::Drawing ? place.tint.a <= 0 : !place.blocksPresses) return;
+    if (purpose == WalkFor::Drawing && place.tint.a <= 0) return;
 
     visit(node, place);
     if (masks) place.clip = Intersection(place.clip, place.toCanvas.Bounds(node.LocalRect()));

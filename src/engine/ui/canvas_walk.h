@@ -28,13 +28,12 @@ struct Placement {
   /// In canvas units.
   Rect clip;
   Color tint = kWhite;
-  bool blocksPresses = true;
 };
 
 enum class WalkFor {
   /// Skips what is faded out, and shows buttons pressed in or dimmed.
   Drawing,
-  /// Skips what lets presses through.
+  /// Keeps what is faded out, which still covers what lies below.
   Pressing,
 };
 

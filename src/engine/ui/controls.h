@@ -38,7 +38,6 @@ class Button final : public Control {
 
 class Toggle final : public Control {
  public:
-  bool IsOn() const { return mOn; }
   /// Raises `changed` when it is a change.
   void SetOn(bool on);
 

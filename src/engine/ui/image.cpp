@@ -43,10 +43,7 @@ void Image::Emit(CanvasList& quads) const {
   }
 
   Rect shown = rect;
-  if (fill != Fill::Whole) {
-    const int axis = fill == Fill::FromLeft ? 0 : 1;
-    shown.max[axis] = glm::mix(rect.min[axis], rect.max[axis], std::clamp(fillAmount, 0.0f, 1.0f));
-  }
+  if (fill == Fill::FromLeft) shown.max.x = glm::mix(rect.min.x, rect.max.x, std::clamp(fillAmount, 0.0f, 1.0f));
 
   const bool sliced = IsSliced(sprite);
   // `source` counts from the sprite's lower left, as the cell does.

@@ -46,7 +46,6 @@ TEST_F(Pressing, WhatLiesOnTopTakesThePress) {
   EXPECT_EQ(with(over.interactable, false), "");
   EXPECT_EQ(with(group.interactable, false), "");
   EXPECT_EQ(with(group.alpha, 0.0f), "");
-  EXPECT_EQ(with(group.blocksPresses, false), "under");
 
   layer.Add<Mask>();
   EXPECT_EQ(Clicked({80, 0}), "under");
