@@ -27,6 +27,10 @@ job_count() {
   echo $((by_memory < 1 ? 1 : by_memory < processors ? by_memory : processors))
 }
 
+# A new build folder is made for Ninja, which starts a layer's compiling before the layer below it is linked. A folder
+# made with another generator keeps it.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+
 # Builds into build/; the arguments go to `cmake --build`.
 build() {
   cmake -S "$root" -B "$root/build" --log-level=WARNING
