@@ -42,6 +42,9 @@ void MeasureBoardSave(Figures& figures) {
 std::optional<double> OpeningStall(const gallery::Picture& picture) {
   FreshGame game;
   Driver& driver = game.driver;
+  // As in the game, the host's answers are awaited on worker threads, not between frames: the local host drawing the
+  // rivals' pictures is no stall of the game's.
+  driver.workers = Workers::Mode::Free;
   Samples opening, steady;
   std::vector<std::string> open;
   int framesLeft = 0;
