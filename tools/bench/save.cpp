@@ -42,31 +42,30 @@ void MeasureBoardSave(Figures& figures) {
 std::optional<double> OpeningStall(const gallery::Picture& picture) {
   FreshGame game;
   Driver& driver = game.driver;
-  // As in the game, the host's answers are awaited on worker threads, not between frames: the local host drawing the
-  // rivals' pictures is no stall of the game's.
-  driver.workers = Workers::Mode::Free;
   Samples opening, steady;
   std::vector<std::string> open;
   int framesLeft = 0;
+  // The game's work counts in processor time, since a frame of the driver also waits for the host's answers, which the
+  // game awaits on worker threads. The drawing counts in real time, as it waits for the renderer's threads.
   // Runs from frame to frame, so it also counts what `picture.open` does between two of them.
-  auto watch = Stopwatch::Real();
+  auto work = Stopwatch::Cpu();
   const auto timeFrame = [&] {
-    const double update = watch.Milliseconds();
+    const double update = work.Milliseconds();
     const auto before = std::exchange(open, GameState::Read().dialogs);
     if (!open.empty() && open != before) framesLeft = kOpeningFrames + kSteadyFrames;
     if (framesLeft > 0) {
-      watch = Stopwatch::Real();
+      const auto drawing = Stopwatch::Real();
       driver.Display().Draw();
-      (framesLeft-- > kSteadyFrames ? opening : steady).Add(update + watch.Milliseconds());
+      (framesLeft-- > kSteadyFrames ? opening : steady).Add(update + drawing.Milliseconds());
     }
-    watch = Stopwatch::Real();
+    work = Stopwatch::Cpu();
   };
   gallery::Picture timed = picture;
   timed.open = [&](Driver&) {
     driver.Display().Draw();
     open = GameState::Read().dialogs;
     driver.afterFrame = timeFrame;
-    watch = Stopwatch::Real();
+    work = Stopwatch::Cpu();
     picture.open(driver);
   };
   if (!gallery::Stage(driver, timed)) throw std::runtime_error("the table did not come up");
