@@ -137,6 +137,7 @@ const std::map<std::string_view, void (*)(Driver&)> kRequests = {
      }},
     {"/api/user/bind/change", [](Driver&) { Server().RebindFacebook({}); }},
     {"/api/user/cash_apply", [](Driver&) { Server().SubmitRedeem(true, 1, 1); }},
+    {"/api/user/report_ad", [](Driver&) { Server().ReportAd("1", "sample", 1, 0.01); }},
     {"/api/user/tapjoy_reward",
      [](Driver& driver) {
        Server().RequestTapjoyReward();
