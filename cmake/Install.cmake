@@ -1,4 +1,5 @@
-# The installed game finds its files in ../share/pellora from the program, so the whole prefix can be moved.
+# The installed game finds its files in ../share/pellora from the program, so the whole prefix can be moved; only the
+# desktop entry would then point to the old place.
 set(data share/pellora)
 
 install(TARGETS pellora pellora-host RUNTIME DESTINATION bin)
