@@ -5,6 +5,7 @@
 #include "board/board_file.h"
 #include "board/game_manager.h"
 #include "engine/core/run_local.h"
+#include "engine/core/time.h"
 #include "engine/storage/prefs.h"
 #include "foundation/logger.h"
 #include "foundation/putils.h"
@@ -15,10 +16,14 @@ namespace {
 
 /// The MD5 of the board file that belongs with the stored settings.
 constexpr char kDigestKey[] = "BOARD_DIGEST";
+/// Seconds of play between two saves that were asked for. A kill takes back at most this much, board and balances
+/// together, and a busy table saves at most twice a second.
+constexpr double kSpacing = 0.5;
 
 struct State {
   bool requested = false;
   bool boardLoaded = false;
+  double lastSave = -kSpacing;
 };
 
 RunLocal<State> gState;
@@ -45,11 +50,12 @@ void SaveMoment::Request() {
 }
 
 void SaveMoment::EndFrame() {
-  if (gState->requested) Now();
+  if (gState->requested && Time::SinceStartup() - gState->lastSave >= kSpacing) Now();
 }
 
 void SaveMoment::Now() {
   gState->requested = false;
+  gState->lastSave = Time::SinceStartup();
   std::optional<std::string> board;
   if (gState->boardLoaded) board = GameManager::GetInstance().BoardBytes();
   // A board that cannot be written keeps the last one with its digest, and the settings go on being saved.

@@ -13,8 +13,9 @@ namespace pellora {
 /// leaves the new board beside the file, where the next launch finds it by its digest.
 class SaveMoment {
  public:
-  /// Saves at the end of this frame, when what the frame won and spent has reached both the balances and the board.
-  /// Before the board is loaded, the settings are saved at once.
+  /// Saves at the end of this frame, when what the frame won and spent has reached both the balances and the board, or
+  /// of a later one when the last save was less than half a second ago. Before the board is loaded, the settings are
+  /// saved at once.
   static void Request();
   /// Saves now, as on the way to the background or out of the game.
   static void Now();
