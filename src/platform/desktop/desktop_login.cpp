@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/time.h"
 #include "platform/config.h"
@@ -15,6 +16,12 @@ namespace pellora::platform::desktop {
 namespace {
 
 int64_t Now() { return static_cast<int64_t>(std::floor(Calendar::UnixNow())); }
+
+/// Makes each token unlike every other, on any device at any moment. It plays no part in the game.
+std::string Nonce() {
+  std::random_device source;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+}
 
 }  // namespace
 
@@ -60,9 +67,8 @@ void DesktopLogin::LogInWithReadPermissions(const std::vector<std::string>& perm
     if (accepted) {
       const std::string userId = ProfileId();
       const int64_t now = Now();
-      mToken = AccessToken{MakeToken(Config::Current().loginKey, kGame, userId, now, kTokenLifetime,
-                                     fmt::format("{}-{}", now, ++mIssued)),
-                           userId, permissions};
+      mToken = AccessToken{MakeToken(Config::Current().loginKey, kGame, userId, now, kTokenLifetime, Nonce()), userId,
+                           permissions};
       mExpires = now + kTokenLifetime;
     }
     mOnHide(true);

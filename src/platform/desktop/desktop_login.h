@@ -33,7 +33,6 @@ class DesktopLogin final : public SocialLogin {
   std::function<void(bool)> mOnHide = [](bool) {};
   std::optional<AccessToken> mToken;
   int64_t mExpires = 0;
-  int mIssued = 0;
 };
 
 }  // namespace pellora::platform::desktop
