@@ -1,6 +1,6 @@
 #include "app/game.h"
 
-#include "backend/server2.h"
+#include "backend/http_helper.h"
 #include "content/content.h"
 #include "content/hub/hub.h"
 #include "engine/scene/scene.h"
@@ -8,18 +8,25 @@
 #include "foundation/main_thread.h"
 #include "foundation/number_text.h"
 #include "localhost/signing_key.h"
+#include "localhost/text.h"
 #include "platform/desktop/desktop_offerwall.h"
+#include "platform/desktop/signed_text.h"
 
 namespace pellora {
 namespace {
 
-/// Does what a real offerwall's own server would: tells the record host that the player has earned a reward.
+/// Does what a real offerwall's own server would: tells the record host that the player has earned a reward, vouched
+/// for by the offerwall's secret.
 void LeaveReward(const std::string& userId, const platform::desktop::Offer& offer) {
-  Server2::Post(platform::Config::Current().recordHost + std::string(localhost::kOfferPath),
-                {{"user_id", userId},
-                 {"type", offer.type},
-                 {"value", NumberText(offer.value)},
-                 {"worth", NumberText(offer.worth)}});
+  Form form{{"user_id", userId},
+            {"type", offer.type},
+            {"value", NumberText(offer.value)},
+            {"worth", NumberText(offer.worth)}};
+  std::string verified;
+  for (const auto& [name, value] : form) verified.append(verified.empty() ? "" : "&").append(name + "=" + value);
+  form["verifier"] = platform::desktop::HmacSha256Hex(platform::Config::Current().offerwallSecret, verified);
+  HttpHelper::PostAsync(platform::Config::Current().recordHost + std::string(localhost::kOfferPath), std::move(form),
+                        {});
 }
 
 }  // namespace
@@ -50,11 +57,16 @@ void Game::Start() {
 platform::Config Game::Connect(const Settings& settings, const CalendarClock& clock) {
   platform::Config config = settings.config;
   if (config.signingKey.empty()) config.signingKey = localhost::KeptSigningKey(mFolder.Path() / "signing_key");
+  // The stand-ins' secrets are not kept: only the host that the game starts itself can know one made for this run.
+  if (config.loginKey.empty()) config.loginKey = localhost::RandomSecret();
+  if (config.offerwallSecret.empty()) config.offerwallSecret = localhost::RandomSecret();
 
   if (config.recordHost.empty() && config.adminHost.empty()) {
     localhost::Options options = settings.host;
     options.dataFolder = mFolder.Path() / "host";
     options.signingKey = config.signingKey;
+    options.loginKey = config.loginKey;
+    options.offerwallSecret = config.offerwallSecret;
     options.now = [&clock] { return static_cast<int64_t>(clock.UnixNow()); };
     options.onTextMessage = [](const std::string& phone, const std::string& code) {
       MainThread::PostTask([phone, code] { content::ShowTextMessage(phone, code); });

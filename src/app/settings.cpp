@@ -44,6 +44,11 @@ Field Checked(std::string& target, std::string expected, std::function<bool(std:
           }};
 }
 
+bool IsFacebookId(std::string_view text) {
+  constexpr size_t kMaxDigits = 20;
+  return text.size() <= kMaxDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 Field Word(std::string& target) { return Checked(target, "a text without blanks", HasOnlyVisibleAscii); }
 
 Field Choice(std::string& target, std::vector<std::string_view> choices) {
@@ -79,6 +84,10 @@ std::vector<Row> Rows(Config& c) {
       {"admin_host", Address(c.adminHost), "The host of cash-outs and advert reports"},
       {"web_host", Address(c.webHost), "The host of the terms and privacy pages"},
       {"signing_key", Checked(c.signingKey, "32 letters and digits", localhost::IsSigningKey), "Signs the requests"},
+      {"login_key", Checked(c.loginKey, "32 letters and digits", localhost::IsSigningKey),
+       "Signs the login stand-in's access tokens"},
+      {"offerwall_secret", Checked(c.offerwallSecret, "32 letters and digits", localhost::IsSigningKey),
+       "Signs the offerwall stand-in's reward callbacks"},
       {"support_mail", Word(c.supportMail), "Where the player's mail goes"},
       {"language", Choice(c.language, {kLanguages.begin(), kLanguages.end()}), "The language of the texts"},
       {"debug_panel", Switch(c.debugPanel), "Offer the debug panel"},
@@ -118,6 +127,8 @@ std::vector<Row> Rows(Config& c) {
       {"local.offerwall_connects", Switch(c.local.offerwallConnects), "The offerwall connects"},
       {"local.offerwall_fill", Switch(c.local.offerwallFill), "The offerwall has offers"},
       {"local.facebook_login", Switch(c.local.facebookLogin), "The login service can be reached"},
+      {"local.facebook_id", Checked(c.local.facebookId, "up to 20 digits", IsFacebookId),
+       "The Facebook id of the login's profile"},
       {"local.missing_class", Word(c.local.missingJavaClass), "A Java class that cannot be found"},
   };
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/requests.h"
+#include "backend/server2.h"
 #include "engine/core/run_local.h"
 #include "engine/storage/prefs.h"
 #include "foundation/compatible.h"
@@ -80,7 +81,10 @@ void GServer::Post(std::string_view path, Form form, AnswerHandler handler, Acti
 }
 
 void GServer::RequestCashoutLogs() {
-  Post("/api/cash_apply_list", IdentityForm(), [](const std::string& answer) { GetInstance().LoadCashLogs(answer); });
+  // The record host's token shows the admin host that the applications asked for are this install's own.
+  Form form = IdentityForm();
+  form["token"] = Server2::GetAuthToken();
+  Post("/api/cash_apply_list", std::move(form), [](const std::string& answer) { GetInstance().LoadCashLogs(answer); });
 }
 
 void GServer::LoadCashLogs(const std::string& answer) {

@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/server2.h"
 #include "foundation/json_read.h"
 #include "foundation/main_thread.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "platform/config.h"
+#include "platform/services.h"
 #include "sdk/apps_flyer_helper.h"
 #include "sdk/kv_base.h"
 
@@ -52,6 +54,12 @@ std::string AppsFlyerId() { return AppsFlyerHelper::GetAppsFlyerId(); }
 std::string AfId() { return OrTestId(AppsFlyerId()); }
 
 std::string Idfa() { return OrTestId(PUtils::GetIDFA()); }
+
+std::string AccessToken() {
+  const std::string facebookId = Server2::GetFacebookToken();
+  const auto token = platform::Services::Current().login->CurrentAccessToken();
+  return token && !facebookId.empty() && token->userId == facebookId ? token->token : "";
+}
 
 }  // namespace field
 }  // namespace pellora

@@ -34,6 +34,9 @@ std::string AppsFlyerId();
 /// The attribution id and the advertising id, or else "TEST_" and the device id.
 std::string AfId();
 std::string Idfa();
+/// The login service's access token for the stored Facebook id, or "" when it holds none for that id. A secret: it
+/// proves the id to the record host, and is never logged.
+std::string AccessToken();
 
 }  // namespace field
 }  // namespace pellora

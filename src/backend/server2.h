@@ -55,7 +55,8 @@ class Server2 : public Component {
   static bool IsHorseRaceLampOpen();
 
   // Login and statistics (server2_login.cpp).
-  /// Tries until a host answers. `action` runs after the first successful upload of the statistics.
+  /// Tries until a host answers. `action` runs after the first successful upload of the statistics. While a loop
+  /// runs, a second call joins it.
   void Login(Action action = {});
   void ReLogin(Action action = {});
   bool IsLoggedIn() const { return LoginSuccess_; }
@@ -104,6 +105,8 @@ class Server2 : public Component {
   /// Whether the text can be sent as a header.
   static bool IsUsableToken(std::string_view token);
 
+  /// One attempt of the login loop.
+  void SendLogin();
   void OnLoginSuccess(const Response& response, Action action);
   void InitAds(const Response& response);
   void RestoreAccount(const Response& response);
@@ -124,6 +127,10 @@ class Server2 : public Component {
   bool LoginSuccess_ = false;
   Timer UploadLogsTimer_;
   bool AdsInited_ = false;
+  /// A login loop runs; the actions of those who asked for a login wait for its first sync.
+  bool mLoggingIn = false;
+  std::vector<Action> mLoginActions;
+  bool mRewardsAsked = false;
   /// Switches crediting on again after a restore.
   Timer mCreditTimer;
 };

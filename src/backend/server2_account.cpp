@@ -29,7 +29,8 @@ Form BindForm() {
           {"old_udid", ""},
           {"picture", PUtils::EncodeBase64(Server2::GetFacebookHeadpic())},
           {"timestamp", field::Timestamp()},
-          {"version", field::kVersion}};
+          {"version", field::kVersion},
+          {"access_token", field::AccessToken()}};
 }
 
 /// A record for every fruit, an absent one counting 0; nothing when a count is unsound.

@@ -39,20 +39,32 @@ void ApplySwitches(const Response& response) {
 }  // namespace
 
 void Server2::Login(Action action) {
-  const Action retry = Guarded([=, this] {
-    After(kLoginRetryDelay, [=, this] {
+  if (action) mLoginActions.push_back(std::move(action));
+  // A second loop beside a running one would only double the requests; the running one takes the action along.
+  if (std::exchange(mLoggingIn, true)) return;
+  SendLogin();
+}
+
+void Server2::SendLogin() {
+  const Action retry = Guarded([this] {
+    After(kLoginRetryDelay, [this] {
       Logger::Log("Server2.Login: trying again");
-      Login(action);
+      SendLogin();
     });
   });
-  const auto onAnswer = [=, this](const Response& response) {
-    if (response.Succeeded()) {
-      OnLoginSuccess(response, action);
-    } else if (response.Code() == Response::kTokenRejected) {
+  const auto onAnswer = Guarded([this, retry](const std::string& answer) {
+    const Response response(answer);
+    if (response.IsValid() && response.Code() == Response::kTokenRejected) {
       SetAuthToken("");
-      retry();
+      return retry();
     }
-  };
+    mLoggingIn = false;
+    std::vector<Action> actions = std::exchange(mLoginActions, {});
+    if (!response.IsValid() || !response.Succeeded()) return;
+    OnLoginSuccess(response, [actions] {
+      for (const Action& action : actions) action();
+    });
+  });
   Post(RecordHostUrl(GetAuthToken().empty() ? "/api/user/guest_v2" : "/api/user/auto_login_v2"),
        {{"balance", BuildBalance()},
         {"bundle_id", field::BundleId()},
@@ -62,8 +74,9 @@ void Server2::Login(Action action) {
         {"is_first", Flag(IsFirstLogin())},
         {"is_nature", Flag(PUtils::IsPlayerOrganic())},
         {"udid", field::Udid()},
-        {"version", field::kVersion}},
-       Unwrapped(onAnswer), retry);
+        {"version", field::kVersion},
+        {"access_token", field::AccessToken()}},
+       onAnswer, retry);
 }
 
 void Server2::ReLogin(Action action) {
@@ -86,12 +99,17 @@ void Server2::OnLoginSuccess(const Response& response, Action action) {
 
   EventCenter::GetInstance().TriggerEvent(EventCenter::kRefreshPigShow);
   GServer::GetInstance().InitCashoutFiles();
-  if (response.GetDataFieldInt("bind", 1) == 0) ShowFacebookWarning(response.GetDataFieldString("old_udid"));
+  if (const std::string oldUdid = response.GetDataFieldString("old_udid");
+      response.GetDataFieldInt("bind", 1) == 0 && !oldUdid.empty()) {
+    ShowFacebookWarning(oldUdid);
+  }
   if (const std::string idfa = PUtils::GetIDFA(); !idfa.empty()) PostAppsFlyerId(field::AppsFlyerId(), idfa);
   if (offerwallWasEnabled && PUtils::IsTapjoyEnabled()) {
     if (TapJoyUtils* offerwall = TapJoyUtils::Singleton()) offerwall->InitTapjoy();
   }
   if (!std::exchange(AdsInited_, true)) InitAds(response);
+  // Rewards may have waited at the host since the last run; later ones are asked for at each return to the game.
+  if (!std::exchange(mRewardsAsked, true)) RequestTapjoyReward();
   if (response.GetDataFieldInt("one_day_first", 0) == 1 && IsArenaOpen()) {
     ArenaYesterdayDialog::ShowDialog();
   }
@@ -126,12 +144,18 @@ void Server2::UploadLogs(std::string_view event, Action action) {
         break;
       case Response::kTokenRejected: ReLogin(action); break;
       case Response::kAccountConflict:
-        if (const auto oldUdid = json::Text(response.Data())) ShowFacebookWarning(*oldUdid);
+        if (const auto oldUdid = json::Text(response.Data()); oldUdid && !oldUdid->empty()) {
+          ShowFacebookWarning(*oldUdid);
+        }
         break;
     }
   };
   Post(RecordHostUrl("/api/user/sync_data"),
-       {{"account", BuildAccount()}, {"coins", BuildCoins()}, {"counts", BuildCounts()}, {"event", std::string(event)}},
+       {{"account", BuildAccount()},
+        {"coins", BuildCoins()},
+        {"counts", BuildCounts()},
+        {"event", std::string(event)},
+        {"access_token", field::AccessToken()}},
        Unwrapped(onAnswer));
 }
 

@@ -72,6 +72,13 @@ Json Fill(Json shape, std::string_view text) {
 
 Json ReadBalance(std::string_view text) { return Fill({{"money", kAmount}, {"chips", kCount}}, text); }
 
+/// Whether the text names both balances. Without them, the zeros that `ReadBalance` would fill in would take the
+/// place of the player's balances.
+bool HasBalance(std::string_view text) {
+  const Json balance = Parse(text);
+  return balance.is_object() && balance.contains("money") && balance.contains("chips");
+}
+
 Json ReadCoins(std::string_view text) {
   Json shape = Zeros({"cup_chips", "buy_chips", "apply_chips"});
   shape["arena_money"] = kAmount;
@@ -91,7 +98,7 @@ Json ReadCounts(std::string_view text) {
 
 int64_t LifetimePoints(const Json& coins) { return ParseNumber<int32_t>(TextOf(coins, "arena_ad_chips")).value_or(0); }
 
-/// The device id of another account that holds this Facebook id.
+/// The device id of another account that holds this Facebook id. Only a caller who proved the id may be told it.
 std::optional<std::string> OtherHolder(Call& call, const std::string& facebookId) {
   const auto row =
       call.db.First("SELECT udid FROM accounts WHERE facebook_id = ? AND id != ?", {facebookId, call.account});
@@ -130,13 +137,18 @@ Json Login(Call& call) {
   const Options& options = call.options;
   const bool firstToday = call.db.Run("UPDATE accounts SET login_day = ?1 WHERE id = ?2 AND login_day IS NOT ?1",
                                       {call.Today(), call.account});
-  call.db.Run("UPDATE accounts SET balance = ? WHERE id = ?", {ReadBalance(call.form["balance"]).dump(), call.account});
+  if (HasBalance(call.form["balance"])) {
+    call.db.Run("UPDATE accounts SET balance = ? WHERE id = ?",
+                {ReadBalance(call.form["balance"]).dump(), call.account});
+  }
 
   // A new install on a known device counts from 0 again.
   if (call.form["is_first"] == "1") call.db.Run("UPDATE devices SET points_seen = 0 WHERE udid = ?", {call.udid});
 
   const auto tag = [](bool b) { return b ? "B" : "A"; };
-  const auto holder = OtherHolder(call, call.form["facebook_id"]);
+  const std::string& facebookId = call.form["facebook_id"];
+  const auto holder = OtherHolder(call, facebookId);
+  const bool warn = holder && ProvesFacebookId(call, facebookId);
   Json data = {
       {"authorization", TokenOf(call)},
       {"user_id", call.account},
@@ -151,8 +163,8 @@ Json Login(Call& call) {
         {"re_slots", tag(options.slotsAgain)},
         {"pig_money", tag(options.piggyBank)},
         {"horse_run", tag(options.winners)}}},
-      {"bind", int{!holder}},
-      {"old_udid", holder.value_or("")},
+      {"bind", int{!warn}},
+      {"old_udid", warn ? *holder : ""},
       // The flag opens yesterday's result, which is of no interest to somebody who took no part.
       {"one_day_first", int{firstToday && PlayedYesterday(call)}},
   };
@@ -171,7 +183,10 @@ Json SyncData(Call& call) {
   if (!account.is_object() || !Parse(call.form["coins"]).is_object() || !Parse(call.form["counts"]).is_object()) {
     throw Refusal{Code::BadField, "account, coins and counts must be JSON objects"};
   }
-  if (const auto holder = OtherHolder(call, TextOf(account, "facebook_id"))) {
+  if (!HasBalance(TextOf(account, "balance"))) throw Refusal{Code::BadField, "the account has no balance"};
+  // A Facebook id that the caller did not prove is only a claim, and changes nothing.
+  const std::string facebookId = TextOf(account, "facebook_id");
+  if (const auto holder = OtherHolder(call, facebookId); holder && ProvesFacebookId(call, facebookId)) {
     throw Refusal{Code::BoundElsewhere, "the Facebook id is bound to another account", *holder};
   }
 
@@ -192,6 +207,7 @@ Json SyncData(Call& call) {
 Json BindFacebook(Call& call) {
   const std::string& facebookId = call.form["facebook_id"];
   if (facebookId.empty()) throw Refusal{Code::BadField, "facebook_id is missing"};
+  RequireFacebookId(call, facebookId);
   if (const auto holder = OtherHolder(call, facebookId)) return {{"bind", 0}, {"exist", {{"udid", *holder}}}};
   call.db.Run("UPDATE accounts SET facebook_id = ?, name = ?, picture = ? WHERE id = ?",
               {facebookId, call.form["name"].substr(0, kMaxNameSize), call.form["picture"].substr(0, kMaxPictureSize),
@@ -200,6 +216,7 @@ Json BindFacebook(Call& call) {
 }
 
 Json ChangeAccount(Call& call) {
+  RequireFacebookId(call, call.form["facebook_id"]);
   const auto account =
       call.db.First("SELECT id, balance, coins, counts FROM accounts WHERE udid = ? AND facebook_id = ?",
                     {call.form["old_udid"], call.form["facebook_id"]});

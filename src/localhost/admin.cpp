@@ -11,6 +11,13 @@ constexpr size_t kCodeLength = 6;
 /// Seconds for which a verification code holds.
 constexpr int64_t kCodeLifetime = 10 * 60;
 constexpr int64_t kCodeTries = 5;
+/// Codes that one number, and one device, may be sent in `kSendWindow` seconds. A request without a device id counts
+/// for one unknown device.
+constexpr int64_t kCodesPerNumber = 5;
+constexpr int64_t kCodesPerDevice = 10;
+constexpr int64_t kSendWindow = 60 * 60;
+/// Digits of a phone number that the history shows.
+constexpr size_t kShownDigits = 4;
 /// Nobody reviews the applications, so they keep their first status.
 constexpr int kStatusPending = 1;
 
@@ -25,8 +32,15 @@ std::string FullNumber(const Call& call, std::string number) {
   return "+" + digits;
 }
 
+/// Forgets the codes that have expired, and the sends that no longer count.
+void Tidy(Call& call) {
+  call.db.Run("DELETE FROM codes WHERE expires <= ?", {call.now});
+  call.db.Run("DELETE FROM code_sends WHERE time <= ?", {call.now - kSendWindow});
+}
+
 /// A code is good for one application, and for a few guesses only.
 void SpendCode(Call& call, const std::string& phone) {
+  Tidy(call);
   const auto sent = call.db.First(
       "UPDATE codes SET tries_left = tries_left - 1 WHERE phone = ? AND expires > ? AND tries_left > 0 RETURNING code",
       {phone, call.now});
@@ -50,10 +64,34 @@ Price PriceOf(int cashType, const std::string& country) {
   }
 }
 
+/// A phone number with every digit but the last few as "*"; an address with its name cut to the first letter and
+/// "***".
+std::string Masked(std::string text) {
+  if (const size_t at = text.rfind('@'); at != text.npos) {
+    size_t first = std::min<size_t>(1, at);
+    while (first < at && (static_cast<unsigned char>(text[first]) & 0xC0) == 0x80) ++first;  // The whole letter.
+    return text.substr(0, first) + "***" + text.substr(at);
+  }
+  size_t digits = std::ranges::count_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  for (char& c : text) {
+    if (c >= '0' && c <= '9' && digits-- > kShownDigits) c = '*';
+  }
+  return text;
+}
+
 }  // namespace
 
 Json SendVerificationCode(Call& call) {
   const std::string phone = FullNumber(call, call.form["phone"]);
+  Tidy(call);
+  const std::string byNumber = "phone:" + phone, byDevice = "device:" + call.form["udid"];
+  const auto sends = [&](const std::string& sender) {
+    return call.db.First("SELECT count(*) FROM code_sends WHERE sender = ?", {sender}).value().Int(0);
+  };
+  if (sends(byNumber) >= kCodesPerNumber || sends(byDevice) >= kCodesPerDevice) {
+    throw Refusal{Code::Refused, "too many verification codes; try again later"};
+  }
+  call.db.Run("INSERT INTO code_sends VALUES (?, ?), (?, ?)", {byNumber, call.now, byDevice, call.now});
   const std::string code = RandomText(kCodeLength, kDigits);
   call.db.Run("REPLACE INTO codes VALUES (?, ?, ?, ?)", {phone, code, call.now + kCodeLifetime, kCodeTries});
   if (call.options.onTextMessage) call.options.onTextMessage(phone, code);
@@ -70,25 +108,30 @@ Json ApplyForCash(Call& call) {
   const std::string phone = FullNumber(call, form["payment_phone"]);
   SpendCode(call, phone);
   call.db.Run(
-      "INSERT INTO applications VALUES (NULL, ?, nullif(?, ''), ?, ?, ?, ?, ?, ?)",
-      {form["af_id"], form["idfa"], cashType, phone, form["payment_email"], price.paid, price.paidOut, call.now});
+      "INSERT INTO applications (af_id, idfa, cash_type, phone, email, in_amount, out_amount, time, udid) "
+      "VALUES (?, nullif(?, ''), ?, ?, ?, ?, ?, ?, ?)",
+      {form["af_id"], form["idfa"], cashType, phone, form["payment_email"], price.paid, price.paidOut, call.now,
+       form["user_id"]});
   return Json::object();
 }
 
 Json ListApplications(Call& call) {
-  // Either id will do: the attribution id may not have been known yet when the application was made.
+  // The attribution ids are no secret, so the install proves itself with its record-host token; its applications
+  // are those that name its device.
+  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {call.form["token"]});
+  if (call.form["token"].empty() || !device) throw Refusal{Code::Rejected, "the token is not known"};
   const auto rows = call.db.Query(
       "SELECT id, af_id, cash_type, phone, email, in_amount, out_amount, time FROM applications "
-      "WHERE af_id = ? OR idfa = ? ORDER BY id DESC",
-      {call.form["af_id"], call.form["idfa"]});
+      "WHERE udid = ? ORDER BY id DESC",
+      {device->Text(0)});
   Json applications = Json::array();
   for (const Database::Row& row : rows) {
     const std::string time = FormatTime(row.Int(7), "%Y-%m-%d %H:%M:%S");
     applications.push_back({{"id", row.Int(0)},
                             {"af_id", row.Text(1)},
                             {"cash_type", row.Int(2)},
-                            {"payment_phone", row.Text(3)},
-                            {"payment_email", row.Text(4)},
+                            {"payment_phone", Masked(row.Text(3))},
+                            {"payment_email", Masked(row.Text(4))},
                             {"in_amount", row.Int(5)},
                             {"out_amount", row.Int(6)},
                             {"created_at", time},

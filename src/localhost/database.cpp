@@ -34,6 +34,10 @@ constexpr const char* kSchema = R"(
     id INTEGER PRIMARY KEY, af_id TEXT, idfa TEXT, cash_type INTEGER, phone TEXT, email TEXT,
     in_amount INTEGER, out_amount INTEGER, time INTEGER);
   CREATE TABLE IF NOT EXISTS notes (name TEXT PRIMARY KEY, value);
+  -- The login service's access tokens that were shown, by their SHA-1, with the device that showed each first.
+  CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, udid TEXT NOT NULL, expires INTEGER NOT NULL);
+  -- One row for each verification code sent, under "phone:" and the number, and again under "device:" and the udid.
+  CREATE TABLE IF NOT EXISTS code_sends (sender TEXT NOT NULL, time INTEGER NOT NULL);
   COMMIT;
 )";
 
@@ -73,7 +77,15 @@ int Database::Open(const std::filesystem::path& folder) {
   mHandle.reset(handle);
   if (opened != SQLITE_OK) return opened;
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-  return sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr);
+  if (const int made = sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr); made != SQLITE_OK) return made;
+  // Data from before applications were kept with the device that made them. Their rows are listed to nobody.
+  sqlite3_stmt* statement = nullptr;
+  const char* kAsk = "SELECT 1 FROM pragma_table_info('applications') WHERE name = 'udid'";
+  if (const int asked = sqlite3_prepare_v2(handle, kAsk, -1, &statement, nullptr); asked != SQLITE_OK) return asked;
+  const bool hasDevice = sqlite3_step(statement) == SQLITE_ROW;
+  sqlite3_finalize(statement);
+  return hasDevice ? SQLITE_OK
+                   : sqlite3_exec(handle, "ALTER TABLE applications ADD COLUMN udid TEXT", nullptr, nullptr, nullptr);
 }
 
 void Database::Check(bool ok) const {

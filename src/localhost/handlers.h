@@ -13,7 +13,15 @@ using Json = nlohmann::ordered_json;
 
 /// The record host's codes other than success. The game logs in again after `Rejected`, so that code is kept for a
 /// token that is not known: a signature that does not match would not match after a new login either.
-enum class Code { Refused = 1000, BadField = 1001, BadSignature = 1002, Rejected = 1100, BoundElsewhere = 1108 };
+enum class Code {
+  Refused = 1000,
+  BadField = 1001,
+  BadSignature = 1002,
+  /// The login service's access token is missing or does not prove the Facebook id.
+  BadAccessToken = 1003,
+  Rejected = 1100,
+  BoundElsewhere = 1108,
+};
 
 /// Thrown by a handler to turn its request down. What the handler wrote before that is kept.
 struct Refusal {
@@ -35,6 +43,13 @@ struct Call {
   /// Days since 1970; a day runs from midnight to midnight, UTC.
   int64_t Today() const { return now / kSecondsPerDay; }
 };
+
+// identity.cpp
+/// Whether the request's "access_token" is one that the login service gave this Facebook user for this game, still
+/// valid, and shown by no other device. A token is tied to the first device that shows it.
+bool ProvesFacebookId(Call& call, const std::string& facebookId);
+/// The same, throwing `Code::BadAccessToken` with the reason when it is not.
+void RequireFacebookId(Call& call, const std::string& facebookId);
 
 // accounts.cpp
 Json UpgradeSave(Call& call);

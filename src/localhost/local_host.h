@@ -8,8 +8,10 @@
 
 namespace pellora::localhost {
 
-/// Where the offerwall stand-in leaves a reward for the game to collect. A POST that is signed like any other
-/// record-host request (a token is optional), with "user_id", "type" ("chips" or "energy"), "value" and "worth".
+/// Where the offerwall's servers leave a reward for the game to collect. A POST with "user_id", "type" ("chips" or
+/// "energy"), "value", "worth" and "verifier": the hex HMAC-SHA256, under the offerwall's secret, of the first four
+/// fields as they are sent, "user_id=1&type=chips&value=100&worth=0.05". The game's signing key plays no part, since
+/// every copy of the game holds it.
 inline constexpr std::string_view kOfferPath = "/local/offer_completed";
 
 /// The stand-in for the record host, the admin host and the web host, serving HTTP on the loopback interface.

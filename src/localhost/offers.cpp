@@ -14,6 +14,13 @@ constexpr double kMaxOfferWorth = 1000;
 }  // namespace
 
 Json LeaveOfferReward(Call& call) {
+  const Form& form = call.form;
+  const std::string verified =
+      fmt::format("user_id={}&type={}&value={}&worth={}", form["user_id"], form["type"], form["value"], form["worth"]);
+  if (call.options.offerwallSecret.empty() ||
+      !SameSecret(form["verifier"], HmacSha256Hex(call.options.offerwallSecret, verified))) {
+    throw Refusal{Code::BadSignature, "the verifier does not match"};
+  }
   const std::string& type = call.form["type"];
   const int64_t value = ParseNumber<int64_t>(call.form["value"]).value_or(0);
   const double worth = ParseNumber<double>(call.form["worth"]).value_or(-1);

@@ -32,6 +32,12 @@ struct Options {
   std::filesystem::path dataFolder;  ///< Made when missing. Empty keeps everything in memory.
   int port = 0;                      ///< 0 takes a free port, the one of the last run when it can.
   std::string signingKey;
+  /// Checks the login service's access tokens: a secret that the host shares with that service alone. Without it,
+  /// every access token is refused.
+  std::string loginKey;
+  /// Checks the offerwall's reward callbacks: a secret that the host shares with the offerwall's servers alone.
+  /// Without it, every callback is refused.
+  std::string offerwallSecret;
   std::function<int64_t()> now;  ///< Unix seconds; the system clock when unset.
   /// Stands in for a text message: the number, with "+" and its country code, and the verification code.
   std::function<void(std::string phone, std::string code)> onTextMessage;

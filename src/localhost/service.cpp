@@ -20,6 +20,7 @@ enum class Access {
   Signed,   ///< A signature, over the token too when one is sent.
   Query,    ///< A GET whose signature leaves the token out.
   Account,  ///< A signature and a known token.
+  Guest,    ///< A signature, and a known token when one is sent. Without one, the caller has no account.
 };
 
 /// Reports are taken and not kept: the stand-in has no pages that could show them.
@@ -30,7 +31,7 @@ void Admit(Call& call, Access access, const std::string& token) {
   if (!call.form.IsSigned(access == Access::Query ? "" : token, call.options.signingKey)) {
     throw Refusal{Code::BadSignature, "the signature does not match"};
   }
-  if (access != Access::Account) return;
+  if (access != Access::Account && !(access == Access::Guest && !token.empty())) return;
   const auto device = call.db.First("SELECT udid, account FROM devices WHERE token = ?", {token});
   if (!device) throw Refusal{Code::Rejected, "the token is not known"};
   call.udid = device->Text(0);
@@ -81,15 +82,16 @@ const Service::Route* Service::FindRoute(std::string_view path) {
       {"/api/user/bind/change", Access::Account, ChangeAccount},
       {"/api/user/cash_apply", Access::Account, Acknowledge},
       {"/api/user/report_ad", Access::Account, Acknowledge},
-      {"/api/user/tapjoy_reward", Access::Account, ListOfferRewards},
-      {"/api/user/tapjoy_completed", Access::Account, ConfirmOfferRewards},
+      // The game asks for offerwall rewards whether or not it has logged in.
+      {"/api/user/tapjoy_reward", Access::Guest, ListOfferRewards},
+      {"/api/user/tapjoy_completed", Access::Guest, ConfirmOfferRewards},
       {"/api/user/arena_today", Access::Account, ArenaToday},
       {"/api/user/arena_self", Access::Account, ArenaSelf},
       {"/api/user/arena_yesterday", Access::Account, ArenaYesterday},
       {"/api/user/arena_claim", Access::Account, ArenaClaim},
       {"/api/user/horse_run", Access::Account, ListWinners},
       {"/api/support/idfa_appsflyer_id", Access::Account, Acknowledge},
-      {kOfferPath, Access::Signed, LeaveOfferReward},
+      {kOfferPath, Access::Open, LeaveOfferReward},
       {"/api/login", Access::Admin, Acknowledge},
       {"/api/ab_test_tag", Access::Admin, Acknowledge},
       {"/api/ad_worth", Access::Admin, PriceAdvert},

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace pellora::localhost {
@@ -13,10 +14,16 @@ inline constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 
 /// The number that the whole text spells, or nothing.
 template <class T>
-std::optional<T> ParseNumber(std::string_view text) {
+std::optional<T> ParseNumber(std::string_view text, int base = 10) {
   T value{};
   const char* end = text.data() + text.size();
-  const auto result = std::from_chars(text.data(), end, value);
+  const auto result = [&] {
+    if constexpr (std::is_integral_v<T>) {
+      return std::from_chars(text.data(), end, value, base);
+    } else {
+      return std::from_chars(text.data(), end, value);
+    }
+  }();
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
   return value;
 }
@@ -32,6 +39,10 @@ std::string FormatTime(int64_t time, const char* format);
 
 std::string Base64(std::string_view bytes);
 std::string Sha1Hex(std::string_view bytes);
+/// HMAC-SHA256 of the bytes under the key, in lower-case hex.
+std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
+/// The bytes that a text of hex digit pairs spells, or nothing.
+std::optional<std::string> FromHex(std::string_view hex);
 
 /// Unguessable text of the given length.
 std::string RandomText(size_t length, std::string_view alphabet);

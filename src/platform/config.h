@@ -15,6 +15,10 @@ struct Config {
   std::string webHost = "https://pellora.example";
   std::string supportMail = "support@pellora.example";
   std::string signingKey;
+  /// Secrets of the stand-ins, each 32 letters and digits, that the record host shares: the login service signs its
+  /// access tokens with the one, and the offerwall's servers their reward callbacks with the other. Never logged.
+  std::string loginKey;
+  std::string offerwallSecret;
   /// The hosts are the game's own stand-in, which pays nothing out.
   bool hostIsLocal = false;
   /// "en", "de" or "pt": what the device reports as its language.
@@ -62,6 +66,8 @@ struct Config {
     bool offerwallConnects = true;
     bool offerwallFill = true;
     bool facebookLogin = true;
+    /// The Facebook id of the login's sample profile. Empty gives each data folder a person of its own.
+    std::string facebookId;
     /// The maker's network plays in place of a loaded mediated video.
     bool korvelOutbids = false;
     /// The full name of a Java class that cannot be found.

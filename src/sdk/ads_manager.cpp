@@ -1,13 +1,19 @@
 #include "sdk/ads_manager.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "backend/server2.h"
 #include "board/game_main.h"
 #include "board/game_manager.h"
 #include "board/skills.h"
+#include "engine/storage/prefs.h"
 #include "features/pig_dialogs.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
+#include "foundation/split.h"
 #include "foundation/statistics.h"
 #include "sdk/kv_utils.h"
 #include "sdk/third_party_helper.h"
@@ -33,7 +39,20 @@ struct Revenue {
   }
 };
 
-RunLocal<Revenue> gSnapshot;
+/// The sums that the first-day events were last measured against, kept so that each event goes out once per install.
+constexpr char kSnapshot[] = "AD_REVENUE_SNAPSHOT";
+
+Revenue KeptSnapshot() {
+  const std::vector<std::string> sums = SplitText(Prefs::GetString(kSnapshot), ",");
+  const auto sum = [&](size_t i) { return i < sums.size() ? ParseDouble(sums[i]).value_or(0) : 0; };
+  return {sum(0), sum(1), sum(2)};
+}
+
+void KeepSnapshot(const Revenue& sums) {
+  Prefs::SetString(kSnapshot,
+                   fmt::format("{},{},{}", NumberText(sums.skills), NumberText(sums.energy), NumberText(sums.all)));
+  Prefs::Flush();
+}
 
 void Track(std::initializer_list<std::string_view> events) {
   for (const std::string_view event : events) ThirdPartyHelper::TrackEvent(event);
@@ -163,15 +182,18 @@ void AdsManager::AfterAdsCalled(const std::string& _Key) {
   if (videos == 5 || videos == 10 || videos == 15) ThirdPartyHelper::TrackEvent(stem + NumberText(videos));
 }
 
-void AdsManager::BeforePlayAd() { *gSnapshot = Revenue::Now(); }
+void AdsManager::BeforePlayAd() { KeepSnapshot(Revenue::Now()); }
 
 void AdsManager::AfterPlayAd() {
   if (PUtils::GetCurrentTimestamp() - PUtils::GetFirstStartupTime() > kFirstDaySeconds) return;
-  const Revenue before = *gSnapshot, now = Revenue::Now();
+  const Revenue before = KeptSnapshot(), now = Revenue::Now();
   ReportCrossed(before.skills, now.skills, "24h_skillsad_90_LTV_", {3, 5, 7});
   ReportCrossed(before.energy, now.energy, "24h_tokenad_LTV_", {3, 5, 7});
   ReportCrossed(before.all, now.all, "24h_ad_LTV_", {4, 5, 7, 9});
   ReportCrossed(before.all, now.all, "User_value_", {3, 4, 5, 6, 7});
+  // A threshold that has been reported is not reported again by the next price, nor in the next run.
+  KeepSnapshot(
+      {std::max(before.skills, now.skills), std::max(before.energy, now.energy), std::max(before.all, now.all)});
 }
 
 }  // namespace pellora

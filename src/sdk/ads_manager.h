@@ -15,7 +15,8 @@ class AdsManager final : public MonoSingleton<AdsManager> {
   void OnRewardAdsClose(const std::string& getFreeLockKey, int rewarded);
   /// Notes the revenue so far.
   static void BeforePlayAd();
-  /// During the player's first day, reports each revenue threshold that was crossed since `BeforePlayAd`.
+  /// During the player's first day, reports each revenue threshold that was crossed since `BeforePlayAd` or since it
+  /// last reported. The sums it compares with are kept, so each threshold is reported once per install.
   static void AfterPlayAd();
 
  private:

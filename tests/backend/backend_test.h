@@ -18,6 +18,8 @@ class BackendTest : public GameTest {
     Set("record_host", host.Address());
     Set("admin_host", host.Address());
     Set("signing_key", ScriptedHost::kSigningKey);
+    Set("login_key", ScriptedHost::kLoginKey);
+    Set("offerwall_secret", ScriptedHost::kOfferwallSecret);
   }
   /// The game's last upload must still find the host.
   ~BackendTest() override { Quit(); }

@@ -128,10 +128,10 @@ TEST_F(BackendLoginTest, SendsItsFieldsInOrderAndUsesTheTokenFromThenOn) {
   });
   const auto login = host.Last(kGuestPath), sync = host.Last(kSyncPath);
   EXPECT_EQ(login.Names(),
-            "balance bundle_id cash_ab device_info facebook_id is_first is_nature udid version signature");
+            "balance bundle_id cash_ab device_info facebook_id is_first is_nature udid version access_token signature");
   EXPECT_EQ(login["balance"], R"({"money":"2.5","chips":"700","fruits":"1"})");
   EXPECT_EQ(login["is_first"] + login["cash_ab"] + login.token, "1B");
-  EXPECT_EQ(sync.Names(), "account coins counts event signature");
+  EXPECT_EQ(sync.Names(), "account coins counts event access_token signature");
   EXPECT_EQ(sync["event"], "login");
   EXPECT_EQ(sync["coins"],
             R"({"money":"{\"1\":\"0\",\"2\":\"0\",\"3\":\"0\",\"4\":\"0\",\"5\":\"0\"}",)"
@@ -240,6 +240,26 @@ TEST_F(BackendLoginTest, StatisticsStayDirtyUntilTheirLatestStateIsUploaded) {
   EXPECT_TRUE(ran);
   Frame();
   EXPECT_EQ(host.Count(kSyncPath), syncs);
+}
+
+TEST_F(BackendLoginTest, OneFailedGuestLoginLeavesOneLoginLoop) {
+  host.Answer(kGuestPath, "", 503);
+  Launch();
+  // Offerwall rewards are asked for without a login, and a request that is turned down asks for one.
+  Focus(false);
+  Focus(true);
+  int done = 0;
+  Server().ReLogin([&] { ++done; });
+  Server().ReLogin([&] { ++done; });
+  Wait(41);
+  EXPECT_GE(host.Count("/api/user/tapjoy_reward"), 1);
+  EXPECT_EQ(host.Count(kGuestPath), 3) << "at 0, 20 and 40 seconds";
+
+  host.AnswerAsUsual(kGuestPath);
+  Wait(20);
+  EXPECT_TRUE(Server().IsLoggedIn());
+  EXPECT_EQ(host.Count(kGuestPath), 4);
+  EXPECT_EQ(done, 2) << "both joined the loop";
 }
 
 TEST_F(BackendLoginTest, OneTimerSyncsEveryThreeMinutesHoweverOftenItLogsIn) {

@@ -8,6 +8,7 @@
 #include "features/collection_data.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "sdk/fb_tavin.h"
 #include "sdk/korvel_analytics.h"
 #include "tables/strings_template.h"
 
@@ -22,8 +23,13 @@ constexpr char kHistoryPath[] = "/api/cash_apply_list";
 
 class BackendRequestsTest : public BackendTest {
  protected:
+  BackendRequestsTest() { Set("local.facebook_id", "77"); }
+
+  /// Logs in to Facebook through the login stand-in, which binds the account.
   void BindFacebook() {
-    Server().OnFBLoginSuccess({{"id", "77"}, {"name", "A & B"}, {"picture", "http://x/p"}});
+    FBTavin::Singletion()->Login();
+    Wait(0.5);
+    Click("Accept");
     Settle();
   }
 
@@ -55,8 +61,10 @@ TEST_F(BackendRequestsTest, ASecondDeviceRestoresTheFirstOnesAccount) {
   EXPECT_EQ(host.Count(kChangePath), 0);
   Confirm();
   EXPECT_EQ(host.Last(kChangePath).Names(),
-            "bundle_id email facebook_id first_name id last_name name old_udid picture timestamp version signature");
+            "bundle_id email facebook_id first_name id last_name name old_udid picture timestamp version access_token "
+            "signature");
   EXPECT_EQ(host.Last(kChangePath)["old_udid"], firstDevice);
+  EXPECT_EQ(host.Last(kChangePath)["access_token"], field::AccessToken());
   EXPECT_EQ(PUtils::GetUSDNumber(), 1.25f);
   EXPECT_EQ(CollectionData::Singleton().GetItem("9_4"), 1);
   EXPECT_EQ(CollectionData::Singleton().GetItem("1_1"), 0);
@@ -72,15 +80,26 @@ TEST_F(BackendRequestsTest, ASecondDeviceRestoresTheFirstOnesAccount) {
   EXPECT_EQ(Server2::GetUserId(), "1");
   EXPECT_FALSE(Shows(Text("@20083")));
   Quit();
+
+  // Somebody else on a third device is told nothing of the account, and keeps their own.
+  const TempFolder third;
+  settings.dataFolder = third.Path();
+  Set("local.facebook_id", "78");
+  Launch();
+  PUtils::SetStarNumber(10);
+  BindFacebook();
+  EXPECT_FALSE(Shows(Text("@20083")));
+  EXPECT_EQ(PUtils::GetStarNumber(), 10);
+  EXPECT_EQ(host.Count(kChangePath), 1);
 }
 
 TEST_F(BackendRequestsTest, ARestoreIsAppliedWholeOrNotAtAll) {
   Launch();
   BindFacebook();
-  const Form form{{"facebook_id", "77"}, {"old_udid", field::Udid()}};
+  const Form form{{"facebook_id", "77"}, {"old_udid", field::Udid()}, {"access_token", field::AccessToken()}};
   const std::string token = Server2::GetAuthToken();
-  const std::string body =
-      "facebook_id=77&old_udid=" + field::Udid() + "&signature=" + Server2::CalcSignature(form, true);
+  const std::string body = "facebook_id=77&old_udid=" + field::Udid() + "&access_token=" + field::AccessToken() +
+                           "&signature=" + Server2::CalcSignature(form, true);
   Json sound = Json::parse(host.Service().Handle({"POST", kChangePath, token, body}).body)["data"];
   sound["authorization"] = "other";
   sound["data"]["account"]["balance"]["chips"] = 999'999;
@@ -115,8 +134,7 @@ TEST_F(BackendRequestsTest, ConfirmedOfferRewardsAreCreditedWithoutWaitingForThe
   host.AnswerData(kConfirmPath, R"("2,1,4,9")");
   Launch();
   const int energy = PUtils::GetCanDragNumber();
-  Focus(false);
-  Focus(true);
+  // The login at launch asks for the rewards that have waited at the host.
   ASSERT_TRUE(WaitUntil([&] { return host.Count(kConfirmPath) == 1; }, 11));
   Settle();
   EXPECT_EQ(host.Last(kConfirmPath).Names(), "bundle_id device_info facebook_id ids udid version signature");
@@ -210,6 +228,8 @@ TEST_F(BackendRequestsTest, TheAdminLoginFetchesTheHistoryAndReportsTheGroupOnce
   Relaunch();
   EXPECT_EQ(host.Last("/api/login").Names(), "af_id bundle_id timestamp idfa version timezone");
   EXPECT_EQ(host.Count("/api/ab_test_tag"), 1);
+  EXPECT_EQ(host.Last(kHistoryPath).Names(), "bundle_id timestamp af_id idfa token");
+  EXPECT_EQ(host.Last(kHistoryPath)["token"], Server2::GetAuthToken());
   EXPECT_EQ(host.Last("/api/ab_test_tag").Names(),
             "bundle_id timestamp af_id idfa test_no test_name test_group test_group_name");
   const std::vector<CashLog>& logs = GServer::GetInstance().CashLogs();

@@ -6,6 +6,9 @@
 #include <future>
 
 #include "backend/http_helper.h"
+#include "foundation/json_read.h"
+#include "localhost/text.h"
+#include "platform/desktop/desktop_login.h"
 #include "support/engine_test.h"
 
 namespace pellora {
@@ -13,6 +16,7 @@ namespace {
 
 using localhost::LocalHost;
 using testing::HasSubstr;
+using testing::Not;
 
 using LocalHostTest = EngineTest;
 
@@ -29,10 +33,90 @@ TEST_F(LocalHostTest, AnswersManyClientsAtOnce) {
                std::runtime_error);
 }
 
+/// A client of the host from outside the game, over HTTP, holding only what every copy of the game holds: the
+/// signing key.
+class OutsideClient {
+ public:
+  static constexpr char kKey[] = "0123456789abcdef0123456789abcdef";
+  static constexpr char kLoginKey[] = "L0gin0Key0For0The0Tests000000000";
+
+  explicit OutsideClient(const LocalHost& host, std::string udid) : mHost(host), mUdid(std::move(udid)) {}
+
+  /// A request signed as the game signs it; returns the whole answer.
+  Json Send(const std::string& path, Form form) {
+    std::string fields;
+    for (const auto& [name, value] : form) fields.append(fields.empty() ? "" : "&").append(name + "=" + value);
+    form["signature"] = localhost::Sha1Hex(mToken + fields + kKey);
+    const Json answer = Json::parse(
+        HttpHelper::Post(mHost.Address() + path, form, mToken.empty() ? Form() : Form{{"Authorization", mToken}}));
+    if (const auto token = json::Text(json::Member(answer, "data"), "authorization")) mToken = *token;
+    return answer;
+  }
+
+  Json Login(const std::string& facebookId, const std::string& accessToken = "") {
+    return Send("/api/user/guest_v2", {{"balance", R"({"money":"3","chips":"20080"})"},
+                                       {"facebook_id", facebookId},
+                                       {"udid", mUdid},
+                                       {"access_token", accessToken}});
+  }
+
+  Json Bind(const std::string& path, const std::string& facebookId, const std::string& oldUdid,
+            const std::string& accessToken) {
+    return Send(path,
+                {{"facebook_id", facebookId}, {"id", mUdid}, {"old_udid", oldUdid}, {"access_token", accessToken}});
+  }
+
+  const std::string& Token() const { return mToken; }
+
+ private:
+  const LocalHost& mHost;
+  std::string mUdid, mToken;
+};
+
+TEST_F(LocalHostTest, AStrangerWithTheGamesKeyAndAFacebookIdLearnsAndMovesNothing) {
+  const LocalHost host({.signingKey = OutsideClient::kKey,
+                        .loginKey = OutsideClient::kLoginKey,
+                        .offerwallSecret = "0fferwall0Secret0For0The0Tests00"});
+  int issued = 0;
+  const auto accessToken = [&](const char* user) {
+    return platform::desktop::DesktopLogin::MakeToken(OutsideClient::kLoginKey, "com.pellora.app", user,
+                                                      static_cast<int64_t>(std::time(nullptr)), 3600,
+                                                      std::to_string(++issued));
+  };
+  OutsideClient owner(host, "owners-phone"), stranger(host, "strangers-phone");
+  owner.Login("");
+  ASSERT_EQ(owner.Bind("/api/user/bind/facebook_v2", "77", "", accessToken("77"))["data"]["bind"], 1);
+
+  const Json login = stranger.Login("77");
+  EXPECT_EQ(login["data"]["bind"], 1);
+  EXPECT_EQ(login["data"]["old_udid"], "");
+  for (const Json& answer : {stranger.Bind("/api/user/bind/facebook_v2", "77", "", ""),
+                             stranger.Bind("/api/user/bind/change", "77", "owners-phone", ""),
+                             stranger.Bind("/api/user/bind/change", "77", "owners-phone", accessToken("78"))}) {
+    EXPECT_EQ(answer["code"], 1003);
+    EXPECT_THAT(answer.dump(), Not(HasSubstr("owners-phone")));
+  }
+  EXPECT_EQ(
+      stranger.Send("/api/cash_apply_list", {{"af_id", "TEST_owners-phone"}, {"idfa", "TEST_owners-phone"}})["status"],
+      0);
+  EXPECT_EQ(stranger.Send(std::string(localhost::kOfferPath),
+                          {{"user_id", "1"}, {"type", "chips"}, {"value", "100"}, {"worth", "0.05"}})["code"],
+            1002);
+
+  // The owner's second install, proving the id, is told of the first and moves onto its account.
+  OutsideClient second(host, "owners-tablet");
+  const std::string proof = accessToken("77");
+  EXPECT_EQ(second.Login("77", proof)["data"]["old_udid"], "owners-phone");
+  EXPECT_EQ(second.Bind("/api/user/bind/facebook_v2", "77", "", proof)["data"]["exist"]["udid"], "owners-phone");
+  const Json restored = second.Bind("/api/user/bind/change", "77", "owners-phone", proof);
+  EXPECT_EQ(restored["data"]["data"]["account"]["balance"]["chips"], "20080");
+  EXPECT_EQ(stranger.Bind("/api/user/bind/change", "77", "owners-phone", proof)["code"], 1003) << "replayed";
+}
+
 TEST_F(LocalHostTest, SetsDamagedDataAside) {
   std::ofstream(folder.Path() / "host.sqlite") << std::string(5000, 'x');
   const LocalHost host({.dataFolder = folder.Path(), .signingKey = "key"});
-  EXPECT_THAT(HttpHelper::Post(host.Address() + "/api/cash_apply_list", {}), HasSubstr(R"("status":1)"));
+  EXPECT_THAT(HttpHelper::Post(host.Address() + "/api/ad_worth", {}), HasSubstr(R"("status":1)"));
   EXPECT_EQ(std::filesystem::file_size(folder.Path() / "host.sqlite.damaged"), 5000u);
 }
 

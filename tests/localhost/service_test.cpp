@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "drive/temp_folder.h"
 #include "localhost/local_host.h"
 #include "localhost/text.h"
+#include "platform/desktop/desktop_login.h"
 
 namespace pellora::localhost {
 namespace {
@@ -16,6 +18,8 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr const char* kKey = "0123456789abcdef0123456789abcdef";
+constexpr const char* kLoginKey = "L0gin0Key0For0The0Tests000000000";
+constexpr const char* kOfferwallSecret = "0fferwall0Secret0For0The0Tests00";
 /// 2024-03-10, 23:00 UTC.
 constexpr int64_t kEvening = 1'710'111'600;
 
@@ -36,15 +40,23 @@ class HostService : public testing::Test {
 
   std::string Login(const std::string& udid) { return User("guest_v2", "", "udid=" + udid)["authorization"]; }
 
-  json Sync(const std::string& token, int points, const std::string& facebookId = "") {
+  json Sync(const std::string& token, int points, const std::string& facebookId = "",
+            const std::string& accessToken = "") {
     return Signed("/api/user/sync_data", token,
-                  fmt::format(R"(account={{"facebook_id":"{}"}}&coins={{"arena_ad_chips":"{}"}}&counts={{}})",
-                              facebookId, points));
+                  fmt::format(R"(account={{"facebook_id":"{}","balance":{{"money":"1","chips":"{}"}}}})"
+                              R"(&coins={{"arena_ad_chips":"{}"}}&counts={{}}&access_token={})",
+                              facebookId, points, points, accessToken));
+  }
+
+  /// An access token of the login service, for the user and this game, valid from now on for an hour.
+  std::string AccessToken(const std::string& user, const char* game = "com.pellora.app", int64_t lifetime = 3600,
+                          const char* key = kLoginKey) {
+    return platform::desktop::DesktopLogin::MakeToken(key, game, user, mNow, lifetime, std::to_string(++mTokens));
   }
 
   int Apply(const std::string& code) {
     return Post("/api/cash_apply",
-                "payment_phone=5550100&country_code=1&af_id=af&cash_type=3&payment_email=a%2Bb@c.d"
+                "payment_phone=5550100&country_code=1&af_id=af&cash_type=3&user_id=owner&payment_email=a%2Bb@c.d"
                 "&verify_code=" +
                     code)["status"];
   }
@@ -52,8 +64,11 @@ class HostService : public testing::Test {
   void SendCode() { ASSERT_EQ(Post("/api/send_verify", "phone=555 0100&country_code=1")["status"], 1); }
 
   int64_t mNow = kEvening;
+  int mTokens = 0;
   std::string mPhone, mCode, mLog;
   Service mService{{.signingKey = kKey,
+                    .loginKey = kLoginKey,
+                    .offerwallSecret = kOfferwallSecret,
                     .now = [this] { return mNow; },
                     .onTextMessage = [this](auto phone, auto code) { mPhone = phone, mCode = code; },
                     .log = [this](auto line) { mLog += line + '\n'; }}};
@@ -76,27 +91,92 @@ TEST_F(HostService, ChecksTheSignatureOverDecodedValuesAndTheToken) {
   EXPECT_THAT(mLog, Not(HasSubstr(token)));
 }
 
-TEST_F(HostService, AFacebookIdBelongsToOneAccount) {
+TEST_F(HostService, AFacebookIdBelongsToOneAccountAndOnlyItsProvenOwnerHearsOfIt) {
   const std::string first = Login("first"), second = Login("second");
-  EXPECT_EQ(User("bind/facebook_v2", first, "facebook_id=77")["bind"], 1);
+  const std::string owners = AccessToken("77");
+  EXPECT_EQ(User("bind/facebook_v2", first, "facebook_id=77&access_token=" + owners)["bind"], 1);
   Sync(first, 500, "77");
 
-  EXPECT_EQ(User("bind/facebook_v2", second, "facebook_id=77")["exist"]["udid"], "first");
-  EXPECT_EQ(User("auto_login_v2", second, "facebook_id=77")["old_udid"], "first");
-  const json conflict = Sync(second, 9, "77");
+  // Without a token of its own, the second device is told nothing and moves nothing.
+  EXPECT_EQ(Signed("/api/user/bind/facebook_v2", second, "facebook_id=77")["code"], 1003);
+  EXPECT_EQ(User("auto_login_v2", second, "facebook_id=77")["old_udid"], "");
+  EXPECT_EQ(Sync(second, 9, "77")["code"], 0) << "an unproven Facebook id is only a claim";
+  EXPECT_EQ(Signed("/api/user/bind/change", second, "facebook_id=77&old_udid=first")["code"], 1003);
+
+  const std::string proof = "&access_token=" + AccessToken("77");
+  EXPECT_EQ(User("bind/facebook_v2", second, "facebook_id=77" + proof)["exist"]["udid"], "first");
+  EXPECT_EQ(User("auto_login_v2", second, "facebook_id=77" + proof)["old_udid"], "first");
+  const json conflict = Sync(second, 9, "77", proof.substr(14));
   EXPECT_EQ(conflict["code"], 1108);
   EXPECT_EQ(conflict["data"], "first");
 
-  EXPECT_NE(Signed("/api/user/bind/change", second, "facebook_id=78&old_udid=first")["code"], 0);
-  EXPECT_EQ(User("bind/change", second, "facebook_id=77&old_udid=first")["data"]["coins"]["arena_ad_chips"], "500");
+  EXPECT_NE(Signed("/api/user/bind/change", second, "facebook_id=78&old_udid=first" + proof)["code"], 0);
+  EXPECT_EQ(User("bind/change", second, "facebook_id=77&old_udid=first" + proof)["data"]["coins"]["arena_ad_chips"],
+            "500");
   EXPECT_EQ(Sync(second, 520, "77")["code"], 0);
   EXPECT_EQ(User("arena_self", first)["cup_num"], 520) << "the restored points count only once";
+  EXPECT_THAT(mLog, AllOf(Not(HasSubstr(owners)), Not(HasSubstr(proof.substr(14)))));
+}
+
+TEST_F(HostService, RefusesEveryTokenThatDoesNotProveTheId) {
+  const std::string owner = Login("owner"), stranger = Login("stranger");
+  const std::string owners = AccessToken("77");
+  ASSERT_EQ(User("bind/facebook_v2", owner, "facebook_id=77&access_token=" + owners)["bind"], 1);
+  ASSERT_EQ(Sync(owner, 20'080, "77")["code"], 0);
+
+  std::string forged = AccessToken("77");
+  forged.back() = forged.back() == '0' ? '1' : '0';
+  const std::string early = AccessToken("77");
+  mNow -= 3600;
+  const std::string expired = AccessToken("77");
+  mNow += 3600;
+  for (const auto& [token, reason] : {std::pair{std::string(), "missing"},
+                                      {forged, "forged"},
+                                      {expired, "expired"},
+                                      {AccessToken("77", "com.other.game"), "another game"},
+                                      {AccessToken("77", "com.pellora.app", 3600, kKey), "forged"},
+                                      {AccessToken("78"), "another user's"},
+                                      {owners, "another device"},
+                                      {"1." + std::string(5000, 'a'), "malformed"},
+                                      {"1.zz.00", "forged"},
+                                      {"x", "malformed"}}) {
+    SCOPED_TRACE(reason);
+    const std::string proof = "facebook_id=77&access_token=" + token;
+    const json bind = Signed("/api/user/bind/facebook_v2", stranger, proof);
+    EXPECT_EQ(bind["code"], 1003);
+    EXPECT_THAT(bind["message"].get<std::string>(), HasSubstr(reason));
+    EXPECT_EQ(bind["data"], nullptr);
+    EXPECT_EQ(Signed("/api/user/bind/change", stranger, proof + "&old_udid=owner")["code"], 1003);
+    EXPECT_EQ(User("auto_login_v2", stranger, proof)["old_udid"], "");
+    EXPECT_EQ(Sync(stranger, 1, "77", token)["code"], 0);
+    if (token.size() > 8) {
+      EXPECT_THAT(mLog, Not(HasSubstr(token)));
+    }
+  }
+  mNow += 3600;
+  EXPECT_EQ(Signed("/api/user/bind/facebook_v2", owner, "facebook_id=77&access_token=" + early)["code"], 1003)
+      << "expired";
+  const json restored = User("bind/change", owner, "facebook_id=77&old_udid=owner&access_token=" + AccessToken("77"));
+  EXPECT_EQ(restored["data"]["account"]["balance"]["chips"], "20080") << "nobody touched the owner's account";
+}
+
+TEST_F(HostService, ASyncWithoutABalanceIsRefusedAndTheBalanceKept) {
+  const std::string token = Login("a");
+  ASSERT_EQ(Sync(token, 300)["code"], 0);
+  for (const char* account : {R"({})", R"({"balance":"{\"money\":\"5\"}"})", R"({"balance":"7"})"}) {
+    EXPECT_EQ(Signed("/api/user/sync_data", token, fmt::format("account={}&coins={{}}&counts={{}}", account))["code"],
+              1001)
+        << account;
+  }
+  ASSERT_EQ(User("bind/facebook_v2", token, "facebook_id=7&access_token=" + AccessToken("7"))["bind"], 1);
+  const json restored = User("bind/change", token, "facebook_id=7&old_udid=a&access_token=" + AccessToken("7"));
+  EXPECT_EQ(restored["data"]["account"]["balance"]["chips"], "300");
 }
 
 TEST_F(HostService, KeepsOnlyNumbersThatARestoreCanReadBack) {
   // The game refuses a whole restore for one value that it cannot read as its count or its amount of dollars.
   const std::string token = Login("a");
-  ASSERT_EQ(User("bind/facebook_v2", token, "facebook_id=77")["bind"], 1);
+  ASSERT_EQ(User("bind/facebook_v2", token, "facebook_id=77&access_token=" + AccessToken("77"))["bind"], 1);
   for (const auto& [sent, asCount, asAmount] : {std::tuple{"12", "12", "12"},
                                                 {"2.5", "0", "2.5"},
                                                 {"3000000000", "0", "3000000000"},
@@ -112,7 +192,8 @@ TEST_F(HostService, KeepsOnlyNumbersThatARestoreCanReadBack) {
                                  R"(&counts={{"click":"{0}","double_money":"{0}","slots":{{"9":"{0}"}}}})",
                                  sent))["code"],
               0);
-    const json restored = User("bind/change", token, "facebook_id=77&old_udid=a")["data"];
+    const json restored =
+        User("bind/change", token, "facebook_id=77&old_udid=a&access_token=" + AccessToken("77"))["data"];
     EXPECT_EQ(restored["account"]["balance"], json({{"money", asAmount}, {"chips", asCount}}));
     EXPECT_EQ(restored["coins"]["cup_chips"], asCount);
     EXPECT_EQ(restored["coins"]["arena_money"], asAmount);
@@ -148,21 +229,33 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
   EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), false);
 }
 
-TEST_F(HostService, PaysAnOfferRewardOnceAndOnlyToItsOwner) {
+TEST_F(HostService, PaysAnOfferRewardOnceAndOnlyToItsOwnerOnTheOfferwallsWord) {
   const std::string owner = Login("owner"), other = Login("other"), path(kOfferPath);
-  EXPECT_EQ(Signed(path, "", "user_id=1&type=chips&value=100&worth=0.05")["code"], 0);
-  EXPECT_NE(Signed(path, "", "user_id=9&type=chips&value=100&worth=0.05")["code"], 0);
-  EXPECT_NE(Signed(path, "", "user_id=1&type=chips&value=-5&worth=0.05")["code"], 0);
-  EXPECT_NE(Post(path, "user_id=1&type=chips&value=100&worth=0.05")["code"], 0);
+  const auto leave = [&](const std::string& fields, const char* secret = kOfferwallSecret) {
+    return Post(path, fields + "&verifier=" + HmacSha256Hex(secret, fields))["code"];
+  };
+  EXPECT_EQ(leave("user_id=1&type=chips&value=100&worth=0.05"), 0);
+  EXPECT_NE(leave("user_id=9&type=chips&value=100&worth=0.05"), 0);
+  EXPECT_NE(leave("user_id=1&type=chips&value=-5&worth=0.05"), 0);
+  EXPECT_NE(leave("user_id=1&type=chips&value=100&worth=0.05", kKey), 0) << "the game's key is no offerwall's";
+  EXPECT_NE(Signed(path, "", "user_id=1&type=chips&value=100&worth=0.05")["code"], 0);
+  EXPECT_NE(Post(path, "user_id=1&type=chips&value=100&worth=0.05&verifier=" +
+                           HmacSha256Hex(kOfferwallSecret, "user_id=1&type=chips&value=100000&worth=0.05"))["code"],
+            0);
 
   EXPECT_EQ(User("tapjoy_reward", owner), json::parse(R"([{"id":1,"type":"chips","value":100,"worth":"0.05"}])"));
   EXPECT_EQ(User("tapjoy_completed", other, "ids=1"), "");
+  // Without a login the game is told of no rewards, and is not sent to log in again.
+  EXPECT_EQ(Signed("/api/user/tapjoy_reward", "")["code"], 0);
+  EXPECT_EQ(User("tapjoy_reward", ""), json::array());
+  EXPECT_EQ(User("tapjoy_completed", "", "ids=1"), "");
+  EXPECT_EQ(Signed("/api/user/tapjoy_reward", "invented")["code"], 1100);
   EXPECT_EQ(User("tapjoy_completed", owner, "ids=1,1,2,x"), "1");
   EXPECT_EQ(User("tapjoy_completed", owner, "ids=1"), "");
   EXPECT_EQ(User("tapjoy_reward", owner), json::array());
 }
 
-TEST_F(HostService, AnApplicationNeedsAFreshCodeAndEntersTheHistory) {
+TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlone) {
   EXPECT_EQ(Post("/api/send_verify", "phone=nonsense&country_code=1")["status"], 0);
   EXPECT_EQ(Apply(""), 0);
 
@@ -181,11 +274,47 @@ TEST_F(HostService, AnApplicationNeedsAFreshCodeAndEntersTheHistory) {
   EXPECT_EQ(Apply(mCode), 0) << "spent";
   EXPECT_THAT(mLog, Not(HasSubstr(mCode)));
 
-  const json history = Post("/api/cash_apply_list", "af_id=af&idfa=")["data"];
+  const std::string owner = Login("owner"), stranger = Login("stranger");
+  const json history = Post("/api/cash_apply_list", "af_id=af&idfa=&token=" + owner)["data"];
   ASSERT_EQ(history.size(), 1u);
-  EXPECT_EQ(history[0]["payment_email"], "a+b@c.d");
+  EXPECT_EQ(history[0]["payment_email"], "a***@c.d");
+  EXPECT_EQ(history[0]["payment_phone"], "+****0100");
   EXPECT_EQ(history[0]["out_amount"], 100);
-  EXPECT_EQ(Post("/api/cash_apply_list", "af_id=stranger&idfa=")["data"], json::array());
+  EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=" + stranger)["data"], json::array());
+  EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=")["status"], 0);
+  EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=invented")["status"], 0);
+}
+
+TEST_F(HostService, SendsFewCodesToANumberOrADeviceAndForgetsThemWhenTheyExpire) {
+  const auto send = [&](const std::string& phone, const std::string& udid) {
+    return Post("/api/send_verify", "phone=" + phone + "&country_code=1&udid=" + udid)["status"];
+  };
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(send("5550100", "d" + std::to_string(i)), 1);
+  EXPECT_EQ(send("5550100", "other"), 0) << "five codes a number in an hour";
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(send("555020" + std::to_string(i), "d0"), 1);
+  EXPECT_EQ(send("5550300", "d0"), 0) << "ten codes a device in an hour";
+  EXPECT_EQ(send("5550300", "d1"), 1);
+
+  mNow += 3601;
+  EXPECT_EQ(send("5550100", "d0"), 1);
+  EXPECT_EQ(Apply(mCode), 1);
+}
+
+TEST(HostCodes, AreRemovedWhenTheyExpire) {
+  const TempFolder folder;
+  int64_t now = kEvening;
+  Service service({.dataFolder = folder.Path(), .signingKey = kKey, .now = [&] { return now; }});
+  const auto send = [&](const char* phone) {
+    return json::parse(
+        service.Handle({"POST", "/api/send_verify", "", fmt::format("phone={}&country_code=1", phone)}).body)["status"];
+  };
+  const auto kept = [&] { return Database(folder.Path()).First("SELECT count(*) FROM codes")->Int(0); };
+  ASSERT_EQ(send("5550100"), 1);
+  ASSERT_EQ(send("5550101"), 1);
+  EXPECT_EQ(kept(), 2);
+  now += 601;
+  ASSERT_EQ(send("5550102"), 1);
+  EXPECT_EQ(kept(), 1);
 }
 
 TEST_F(HostService, SettingsChangeTheAnswers) {
@@ -221,7 +350,7 @@ TEST_F(HostService, SurvivesHostileFields) {
         fmt::format("save={0}&balance={0}&account={0}&coins={0}&counts={0}&facebook_id=1&name={0}", value);
     EXPECT_EQ(Post("/api/userBase", fields + "&%=%f")["code"], 0);
     Signed("/api/user/sync_data", token, fields);
-    EXPECT_EQ(User("bind/facebook_v2", token, fields)["bind"], 1);
+    EXPECT_EQ(Signed("/api/user/bind/facebook_v2", token, fields)["code"], 1003);
     EXPECT_EQ(User("arena_self", token)["cup_num"], 0);
   }
   for (const char* target : {"", "?", "/avatars/.png", "/avatars/-1.png", "/avatars/../host.sqlite"}) {

@@ -194,7 +194,7 @@ TEST_F(HubPlay, BothCashoutsAreChargedOnceAndListedAfterTheNextLogin) {
   Press({"Help", "Transactions"});
   const std::vector<std::string> texts = Texts();
   EXPECT_THAT(texts, IsSupersetOf({"PayPal", "100", "Gift Card", "2"}));
-  EXPECT_EQ(std::ranges::count(texts, kEmail), 2);
+  EXPECT_EQ(std::ranges::count(texts, "z***@example.com"), 2) << "the host masks the addresses that it lists";
   EXPECT_EQ(std::ranges::count(texts, "Pending"), 2);
   EXPECT_THAT(texts, AllOf(Not(Contains("Paid")), Not(Contains("No transactions yet."))));
 }

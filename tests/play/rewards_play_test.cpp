@@ -3,7 +3,7 @@
 #include "features/pig_dialogs.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
-#include "platform/desktop/desktop_login.h"
+#include "platform/services.h"
 #include "support/game_test.h"
 
 namespace pellora {
@@ -153,7 +153,9 @@ TEST_F(RewardsPlay, AnAccountIsBoundOnlyWhenTheLoginIsAcceptedAndItsTokenIsNever
   Press("Help");
   Wait(0.5);
   EXPECT_FALSE(CanClick("Login"));
-  EXPECT_THAT(Log(), Not(HasSubstr(std::string(platform::desktop::DesktopLogin::kToken))));
+  const auto token = platform::Services::Current().login->CurrentAccessToken();
+  ASSERT_TRUE(token);
+  EXPECT_THAT(Log(), Not(HasSubstr(token->token)));
 }
 
 TEST_F(RewardsPlay, WinsFillThePiggyBankAndAVideoOpensIt) {

@@ -162,6 +162,12 @@ TEST_F(AdvertsTest, RevenueThresholdsAreReportedWhenCrossedOnTheFirstDay) {
   AdsManager::BeforePlayAd();
   Counts().CountShakeAdRevenue(0.05);
   EXPECT_THAT(EventsOf(AdsManager::AfterPlayAd), ElementsAre("24h_skillsad_90_LTV_3", "User_value_3"));
+  // An interstitial's price, and the next run, measure against the same kept sums: each event goes out once.
+  Counts().CountEnergyAdRevenue(0.02);
+  EXPECT_THAT(EventsOf(AdsManager::AfterPlayAd), IsEmpty());
+  Relaunch();
+  Counts().CountEnergyAdRevenue(0.02);
+  EXPECT_THAT(EventsOf(AdsManager::AfterPlayAd), IsEmpty());
 
   AdsManager::BeforePlayAd();
   Counts().CountPigAdRevenue(0.1);

@@ -9,7 +9,11 @@
 namespace pellora {
 
 struct ScriptedHost::Parts {
-  explicit Parts(std::function<int64_t()> now) : service({.signingKey = kSigningKey, .now = std::move(now)}) {}
+  explicit Parts(std::function<int64_t()> now)
+      : service({.signingKey = kSigningKey,
+                 .loginKey = kLoginKey,
+                 .offerwallSecret = kOfferwallSecret,
+                 .now = std::move(now)}) {}
 
   void Respond(const httplib::Request& in, httplib::Response& out) {
     if (trouble != Trouble::None) {

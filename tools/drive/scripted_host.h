@@ -14,6 +14,8 @@ namespace pellora {
 class ScriptedHost {
  public:
   static constexpr char kSigningKey[] = "0123456789abcdef0123456789abcdef";
+  static constexpr char kLoginKey[] = "L0gin0Key0For0The0Tests000000000";
+  static constexpr char kOfferwallSecret[] = "0fferwall0Secret0For0The0Tests00";
 
   struct Seen {
     std::string path;

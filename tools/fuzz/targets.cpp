@@ -9,6 +9,8 @@
 #include "engine/ui/text_lines.h"
 #include "localhost/form.h"
 #include "localhost/text.h"
+#include "platform/desktop/desktop_login.h"
+#include "platform/desktop/signed_text.h"
 
 namespace pellora::fuzz {
 namespace {
@@ -33,7 +35,18 @@ class Client {
     if (path == "tomorrow") mNow += localhost::kSecondsPerDay;
     mNow += kPause;
     std::string fields(given);
+    // A field left empty at the end is filled with what the host would be shown by the game or its services.
     if (fields.ends_with("verify_code=")) fields += mCode;
+    if (fields.ends_with("access_token=")) {
+      fields += platform::desktop::DesktopLogin::MakeToken(
+          ScriptedHost::kLoginKey, platform::desktop::DesktopLogin::kGame, "77", mNow,
+          platform::desktop::DesktopLogin::kTokenLifetime, std::to_string(mNow));
+    } else if (fields.ends_with("&token=")) {
+      fields += mToken;
+    } else if (fields.ends_with("&verifier=")) {
+      fields += platform::desktop::HmacSha256Hex(ScriptedHost::kOfferwallSecret,
+                                                 std::string_view(fields).substr(0, fields.size() - 10));
+    }
     Check(mService.Handle({"GET", fmt::format("{}?{}", path, Signed(fields, "")), mToken}));
     Check(mService.Handle({"POST", std::string(path), mToken, Signed(fields, mToken)}));
   }
@@ -49,6 +62,8 @@ class Client {
   int64_t mNow = static_cast<int64_t>(Driver::kDefaultNow);
   std::string mToken, mCode;
   localhost::Service mService{{.signingKey = ScriptedHost::kSigningKey,
+                               .loginKey = ScriptedHost::kLoginKey,
+                               .offerwallSecret = ScriptedHost::kOfferwallSecret,
                                .now = [this] { return mNow; },
                                .onTextMessage = [this](const std::string&, std::string code) { mCode = code; },
                                .rivals = 3}};

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -22,10 +23,29 @@ struct UsageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The secrets of the host, each 32 letters and digits. One that is not given is made at the first run and kept in
+/// the data folder, in a file of its name.
+struct Secret {
+  std::string_view key;
+  std::string Options::*member;
+  std::string_view help;
+};
+
+constexpr Secret kSecrets[] = {
+    {"signing_key", &Options::signingKey, "Shared with the games, which sign their requests with it."},
+    {"login_key", &Options::loginKey, "Shared with the games' login stand-in, which signs its access tokens with it."},
+    {"offerwall_secret", &Options::offerwallSecret,
+     "Shared with the games' offerwall stand-in, which signs its reward callbacks with it."},
+};
+
 std::string SettingsHelp() {
-  std::string help =
-      "Settings:\n  signing_key\n      32 letters and digits, shared with the games. Without it, a key is "
-      "made at the first run and kept in the data folder.\n";
+  std::string help = "Settings:\n";
+  for (const Secret& secret : kSecrets) {
+    help += fmt::format(
+        "  {}\n      32 letters and digits. {} Without it, one is made at the first run and kept in "
+        "the data folder.\n",
+        secret.key, secret.help);
+  }
   for (const KeyInfo& info : Options::Keys()) {
     help += fmt::format("  {}={}\n      {}\n", info.key, info.defaultValue, info.help);
   }
@@ -36,9 +56,9 @@ void Apply(Options& options, std::string_view setting) {
   const size_t equals = setting.find('=');
   if (equals == setting.npos) throw UsageError("--set takes KEY=VALUE");
   const std::string_view key = setting.substr(0, equals), value = setting.substr(equals + 1);
-  if (key == "signing_key") {
-    if (!IsSigningKey(value)) throw UsageError("signing_key must be 32 letters and digits");
-    options.signingKey = value;
+  if (const auto* secret = std::ranges::find(kSecrets, key, &Secret::key); secret != std::end(kSecrets)) {
+    if (!IsSigningKey(value)) throw UsageError(fmt::format("{} must be 32 letters and digits", key));
+    options.*secret->member = value;
   } else if (const SetResult result = options.Set(key, value); !result) {
     throw UsageError(result.message);
   }
@@ -52,10 +72,13 @@ void Serve(Options options) {
   sigaddset(&quit, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &quit, nullptr);
 
-  const fs::path keyFile = options.dataFolder / "signing_key";
   const fs::path messages = options.dataFolder / "text_messages.txt";
-  const bool keyGiven = !options.signingKey.empty();
-  if (!keyGiven) options.signingKey = KeptSigningKey(keyFile);
+  std::vector<fs::path> kept;
+  for (const Secret& secret : kSecrets) {
+    if (!(options.*secret.member).empty()) continue;
+    kept.push_back(options.dataFolder / secret.key);
+    options.*secret.member = KeptSigningKey(kept.back());
+  }
   options.log = [](std::string line) { fmt::print(stderr, "{}\n", line); };
   options.onTextMessage = [messages](std::string phone, std::string code) {
     std::ofstream(messages, std::ios::app) << phone << ' ' << code << '\n';
@@ -63,7 +86,11 @@ void Serve(Options options) {
 
   const LocalHost host(std::move(options));
   fmt::print("Listening on {}\n", host.Address());
-  if (!keyGiven) fmt::print("The signing key is in {}\n", keyFile.string());
+  for (const fs::path& file : kept) {
+    std::string name = file.filename().string();
+    std::ranges::replace(name, '_', ' ');
+    fmt::print("The {} is in {}\n", name, file.string());
+  }
   fmt::print("Verification codes go to {}\n", messages.string());
   std::fflush(stdout);
 
