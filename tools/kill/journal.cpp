@@ -37,7 +37,10 @@ void Journal::WatchFlushes() {
 }
 
 void Journal::NoteFrameEnd(double unixNow, bool boardSaved) {
-  Write({Balances::Read(), Balances::Read(), unixNow, boardSaved});
+  Entry entry = Last();
+  entry.unixNow = unixNow;
+  entry.boardSaved = boardSaved;
+  Write(entry);
 }
 
 void Journal::Write(const Entry& entry) {

@@ -30,7 +30,8 @@ class Journal {
 
   /// From now on, notes each flush of this process's stored settings just before it commits.
   static void WatchFlushes();
-  /// Between two frames, every change of a balance must have been flushed.
+  /// Notes the time and whether there is a board file. The balances that a kill must leave are those of the last
+  /// flush, which may be half a second behind the play.
   void NoteFrameEnd(double unixNow, bool boardSaved);
 
   const Entry& Last() const { return mEntries[mLast]; }
