@@ -402,9 +402,9 @@ constexpr Translations kTexts[] = {
      "Bitte gib den Code aus der SMS ein.",
      "Digite o código que enviamos por SMS."},
     // Cash-out: the host turned the code down
-    {"@20121", "This code is wrong or has expired. Check it, or send a new one.",
-     "Der Code stimmt nicht oder ist abgelaufen. Prüfe ihn oder fordere einen neuen an.",
-     "O código está errado ou expirou. Confira ou peça um novo."},
+    {"@20121", "This code is wrong or has expired.",
+     "Der Code ist falsch oder abgelaufen.",
+     "O código está errado ou expirou."},
     // Cash-out: an application is still out
     {"@20122", "Your last request is still on its way. Please try again in a moment.",
      "Dein letzter Antrag ist noch unterwegs. Versuch es gleich noch einmal.",

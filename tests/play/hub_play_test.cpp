@@ -223,8 +223,7 @@ TEST_F(HubPlay, ARefusedOrLostApplicationKeepsTheStepOpenAndCostsNothing) {
   PUtils::SetAllowAddChips(false);
   PUtils::SetAllowAddDollars(false);
   for (const auto& [failure, says] :
-       {std::pair("local.refuse", "This code is wrong or has expired. Check it, or send a new one."),
-        {"local.lose", "Submit request failed!"}}) {
+       {std::pair("local.refuse", "This code is wrong or has expired."), {"local.lose", "Submit request failed!"}}) {
     ASSERT_TRUE(game().Host()->Set(failure, kApplyPath));
     for (const char* offer : {"GiftCard", "PayPal"}) {
       SCOPED_TRACE(std::string(failure) + " " + offer);
@@ -260,7 +259,7 @@ TEST_F(HubPlay, ThePhoneStepSaysWhichFieldIsWrongBeforeItSends) {
                              Not(Contains("Please check your phone number."))));
   Fill("Code", code == "000000" ? "111111" : "000000");
   Press({"Verify"});
-  EXPECT_THAT(Texts(), Contains("This code is wrong or has expired. Check it, or send a new one."));
+  EXPECT_THAT(Texts(), Contains("This code is wrong or has expired."));
   EXPECT_THAT(Dialogs(), ElementsAre("Cashout_phone"));
   EXPECT_EQ(State().chips, 1'000'000);
   EXPECT_THAT(GServer::GetInstance().CashLogs(), IsEmpty());
