@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <list>
 #include <regex>
 
 #include "backend/backend_test.h"
@@ -272,9 +274,11 @@ TEST_F(HubPlay, ThePhoneStepSaysWhichFieldIsWrongBeforeItSends) {
   EXPECT_THAT(GServer::GetInstance().CashLogs(), testing::SizeIs(1));
 }
 
-TEST_F(HubPlay, AnApplicationCutOffByAQuitIsSettledByTheHostsHistory) {
-  for (const bool lost : {false, true}) {
-    SCOPED_TRACE(lost ? "the host never had it" : "the host had it");
+// Cut off by a quit, or by a kill that leaves the data folder as it was a frame after the press.
+TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
+  std::list<TempFolder> kills;
+  for (const auto& [lost, kill] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::string(lost ? "the host never had it" : "the host may have it") + (kill ? ", killed" : ""));
     Set("local.refuse", "");
     LaunchWith(2'200'000);
     PUtils::SetAllowAddChips(false);
@@ -288,8 +292,14 @@ TEST_F(HubPlay, AnApplicationCutOffByAQuitIsSettledByTheHostsHistory) {
     // Held at once: nothing can spend it twice meanwhile.
     EXPECT_EQ(PUtils::GetStarNumber(), 1'200'000);
 
-    // Quit before the answer is read, and come back when the history cannot be had: the hold stays, and no second
+    // Gone before the answer is read, and back when the history cannot be had: the hold stays, and no second
     // application goes out beside it.
+    if (kill) {
+      const std::filesystem::path copy = kills.emplace_back().Path() / "data";
+      std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
+      Quit();
+      settings.dataFolder = copy;
+    }
     Quit();
     Set("local.refuse", "/api/cash_apply_list");
     Launch();
@@ -307,11 +317,14 @@ TEST_F(HubPlay, AnApplicationCutOffByAQuitIsSettledByTheHostsHistory) {
     Relaunch();
     Wait(1);
     EXPECT_FALSE(CashoutHold::Pending());
-    EXPECT_EQ(GServer::GetInstance().CashLogs().size(), listed + (lost ? 0 : 1));
-    if (lost) {
-      EXPECT_GE(State().chips, 2'200'000);
-    } else {
+    const bool had = GServer::GetInstance().CashLogs().size() == listed + 1;
+    // A quit lets the application reach the host; a kill may come before it does.
+    EXPECT_TRUE(kill || had == !lost);
+    EXPECT_FALSE(lost && had);
+    if (had) {
       EXPECT_LT(State().chips, 2'000'000);
+    } else {
+      EXPECT_GE(State().chips, 2'200'000);
     }
     Quit();
   }
