@@ -54,19 +54,18 @@ void TurnedDown() {
   Tell("@20074");
 }
 
-/// No answer came, or none that can be read, so the host's history decides whether the application went in.
+/// The application did not go in, for no fault of a field.
+void Failed() {
+  if (CashoutPhoneDialog* open = _instance->Get()) open->OnTurnedDown(nullptr);
+  Tell("@20074");
+}
+
+/// No answer came, or none that can be read, so the host's history decides whether the application went in. Without
+/// a history the price stays held until one comes, at the latest at the next launch.
 void AskTheHistory() {
   CashoutHold::SetAwaited(false);
   GServer::GetInstance().RequestCashoutLogs(
-      [](Settled settled) {
-        if (settled == Settled::Charged) return Accepted();
-        if (CashoutPhoneDialog* open = _instance->Get()) open->OnTurnedDown(nullptr);
-        Tell("@20074");
-      },
-      [] {
-        if (CashoutPhoneDialog* open = _instance->Get()) open->OnTurnedDown(nullptr);
-        Tell("@20074");
-      });
+      [](Settled settled) { settled == Settled::Charged ? Accepted() : Failed(); }, Failed);
 }
 
 void OnApplicationAnswered(const std::string& answer) {
