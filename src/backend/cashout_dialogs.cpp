@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/cashout_hold.h"
 #include "backend/gserver.h"
 #include "backend/requests.h"
 #include "backend/server2.h"
 #include "engine/core/run_local.h"
+#include "foundation/local_storage.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "sdk/third_party_helper.h"
@@ -20,6 +22,11 @@ namespace {
 constexpr int kResendSeconds = 30;
 /// The admin host's status of success.
 constexpr int kAccepted = 1;
+// The last address and number that passed their step, so that the next application need not type them again.
+constexpr char kKeptEmail[] = "CASHOUT_EMAIL", kKeptPhone[] = "CASHOUT_PHONE";
+// What the admin host takes for a phone number: digits, with blanks, dashes and brackets between them.
+constexpr size_t kFewestDigits = 4, kMostDigits = 15;
+constexpr std::string_view kPhoneSpacing = " -()";
 
 RunLocal<Ref<CashoutPhoneDialog>> _instance;
 
@@ -27,31 +34,64 @@ std::optional<int> StatusOf(const std::string& answer) { return json::Int(json::
 
 void Tell(const char* textKey) { MessageDialog::ShowDialog(StringsTemplate::Text(textKey)); }
 
-void OnApplicationFailed() { Tell("@20074"); }
+bool CanBePhone(std::string number) {
+  std::erase_if(number, [](char c) { return kPhoneSpacing.find(c) != kPhoneSpacing.npos; });
+  const size_t digits = number.size() + NumberText(PUtils::GetCountryCode()).size();
+  return number.size() >= kFewestDigits && digits <= kMostDigits &&
+         number.find_first_not_of("0123456789") == std::string::npos;
+}
 
-void OnApplicationAnswered(const std::string& answer, const CashOutFile& offer, bool inChips) {
-  const std::optional<int> status = StatusOf(answer);
-  if (!status) return;
-  if (status != kAccepted) return OnApplicationFailed();
-
-  if (inChips) {
-    PUtils::SubStarNumber(static_cast<int>(offer.InAmount));
-  } else {
-    PUtils::SubUSDNumber(offer.InAmount);
-    PUtils::SetCashLimitActive(true);
-  }
-  if (Server2* server = Server2::Singleton()) server->SubmitRedeem(inChips, offer.InAmount, offer.OutAmount);
+void Accepted() {
+  CashoutHold::Charge();
+  if (CashoutPhoneDialog* open = _instance->Get()) open->DialogBase::Hide();
   CashoutSuccessDialog::ShowDialog();
+}
+
+/// The code is what the host checks once the number has passed here and a code has been sent to it.
+void TurnedDown() {
+  CashoutHold::GiveBack();
+  if (CashoutPhoneDialog* open = _instance->Get()) return open->OnTurnedDown("@20121");
+  Tell("@20074");
+}
+
+/// The application did not go in, for no fault of a field.
+void Failed() {
+  if (CashoutPhoneDialog* open = _instance->Get()) open->OnTurnedDown(nullptr);
+  Tell("@20074");
+}
+
+/// No answer came, or none that can be read, so the host's history decides whether the application went in. Without
+/// a history the price stays held until one comes, at the latest at the next launch.
+void AskTheHistory() {
+  CashoutHold::SetAwaited(false);
+  GServer::GetInstance().RequestCashoutLogs(
+      [](Settled settled) { settled == Settled::Charged ? Accepted() : Failed(); }, Failed);
+}
+
+void OnApplicationAnswered(const std::string& answer) {
+  const std::optional<int> status = StatusOf(answer);
+  if (!status) return AskTheHistory();
+  CashoutHold::SetAwaited(false);
+  *status == kAccepted ? Accepted() : TurnedDown();
+  GServer::GetInstance().RequestCashoutLogs();
 }
 
 }  // namespace
 
 void CashoutEmailDialog::ShowDialog() { Open<CashoutEmailDialog>("Cashout_email", kCanvas); }
 
+void CashoutEmailDialog::SuperStart() {
+  const std::string kept = LocalStorage::GetString(kKeptEmail);
+  email1->SetValue(kept);
+  email2->SetValue(kept);
+}
+
 void CashoutEmailDialog::OnOkClicked() {
   if (email1->Value().empty() || email2->Value().empty()) return Tell("@20072");
   if (email1->Value() != email2->Value()) return Tell("@20073");
   PUtils::SetEmail(email1->Value());
+  LocalStorage::SetString(kKeptEmail, email1->Value());
+  LocalStorage::Save();
   CashoutPhoneDialog::ShowDialog();
   Hide();
 }
@@ -77,7 +117,7 @@ void CashoutPhoneDialog::SuperStart() {
   HideErrors();
 
   std::string known = PUtils::GetPhone();
-  if (known.empty()) return;
+  if (known.empty()) return phoneInput->SetValue(LocalStorage::GetString(kKeptPhone));
   phoneInput->SetValue(known.erase(0, countryCode.size()));
   phoneInput->interactable = false;
 }
@@ -90,9 +130,32 @@ void CashoutPhoneDialog::Update() {
 }
 
 void CashoutPhoneDialog::OnSendClicked() {
+  HideErrors();
+  if (!CheckPhone()) return;
+  LocalStorage::SetString(kKeptPhone, Phone());
+  LocalStorage::Save();
   countdownCd.Stop();
   countdownCd = StartRoutine(Countdown());
   _SendCode();
+}
+
+void CashoutPhoneDialog::OnVerfyClicked() {
+  const auto& offers = GServer::GetInstance().CashOutFiles();
+  const int index = PUtils::GetCashoutConfig();
+  if (index < 0 || index >= std::ssize(offers)) return;
+  // A copy, since a login may rebuild the offers before the answer comes.
+  const CashOutFile offer = offers[index];
+
+  HideErrors();
+  if (!CheckPhone()) return;
+  if (codeInput->Value().empty()) return ShowCodeError("@20120");
+  if (CashoutHold::Pending()) return Tell("@20122");
+  if (!CashoutHold::Take(index, offer)) {
+    if (index == GServer::kChipOffer)
+      return NoCoinDialog::ShowDialog(RoundToInt(offer.InAmount) - PUtils::GetStarNumber());
+    return NoCashDialog::ShowDialog(PUtils::LackingUSDNumber(offer.InAmount));
+  }
+  _SendRequest(offer);
 }
 
 Routine CashoutPhoneDialog::Countdown() {
@@ -112,6 +175,23 @@ void CashoutPhoneDialog::AllowSend(bool allow) {
 void CashoutPhoneDialog::HideErrors() {
   error1->SetActive(false);
   error2->SetActive(false);
+  codeError->node().SetActive(false);
+}
+
+bool CashoutPhoneDialog::CheckPhone() {
+  const bool good = CanBePhone(Phone());
+  error1->SetActive(!good);
+  return good;
+}
+
+void CashoutPhoneDialog::ShowCodeError(const char* textKey) {
+  codeError->text = StringsTemplate::Text(textKey);
+  codeError->node().SetActive(true);
+}
+
+void CashoutPhoneDialog::OnTurnedDown(const char* textKey) {
+  verifyBtn->interactable = true;
+  if (textKey) ShowCodeError(textKey);
 }
 
 std::string CashoutPhoneDialog::Phone() const {
@@ -132,29 +212,22 @@ void CashoutPhoneDialog::_SendCode() {
                         });
 }
 
-void CashoutPhoneDialog::_SendRequest() {
-  const auto& offers = GServer::GetInstance().CashOutFiles();
-  const int index = PUtils::GetCashoutConfig();
-  if (index < 0 || index >= std::ssize(offers)) return;
-  // A copy, since a login may rebuild the offers before the answer comes.
-  const CashOutFile offer = offers[index];
-
-  GServer::Post(
-      "/api/cash_apply",
-      {{"payment_phone", Phone()},
-       {"bundle_id", field::BundleId()},
-       {"verify_code", codeInput->Value()},
-       {"country_code", NumberText(PUtils::GetCountryCode())},
-       {"af_id", field::AfId()},
-       {"idfa", field::Idfa()},
-       {"cash_type", NumberText(offer.CashType)},
-       {"user_id", field::Udid()},
-       {"payment_email", PUtils::GetEmail()},
-       {"apply_token", ""},
-       {"timestamp", field::Timestamp()}},
-      [offer, index](const std::string& answer) { OnApplicationAnswered(answer, offer, index == GServer::kChipOffer); },
-      OnApplicationFailed);
-  DialogBase::Hide();
+void CashoutPhoneDialog::_SendRequest(const CashOutFile& offer) {
+  CashoutHold::SetAwaited(true);
+  verifyBtn->interactable = false;
+  GServer::Post("/api/cash_apply",
+                {{"payment_phone", Phone()},
+                 {"bundle_id", field::BundleId()},
+                 {"verify_code", codeInput->Value()},
+                 {"country_code", NumberText(PUtils::GetCountryCode())},
+                 {"af_id", field::AfId()},
+                 {"idfa", field::Idfa()},
+                 {"cash_type", NumberText(offer.CashType)},
+                 {"user_id", field::Udid()},
+                 {"payment_email", PUtils::GetEmail()},
+                 {"apply_token", ""},
+                 {"timestamp", field::Timestamp()}},
+                OnApplicationAnswered, AskTheHistory);
 }
 
 void CashoutSuccessDialog::ShowDialog() { Open<CashoutSuccessDialog>("CashOutSuccessfullyDialog", kCanvas); }
@@ -169,7 +242,7 @@ void CashoutDialog::OnAmazonClicked() {
 
 void CashoutDialog::OnPaypalClicked() {
   ThirdPartyHelper::TrackEvent("redeem_paypal_1_open");
-  const float lacking = PAYPAL_EXCHANGE - PUtils::GetUSDNumber();
+  const float lacking = PUtils::LackingUSDNumber(PAYPAL_EXCHANGE);
   if (lacking > 0) NoCashDialog::ShowDialog(lacking, [] { ThirdPartyHelper::TrackEvent("redeem_paypal_1_close"); });
 }
 

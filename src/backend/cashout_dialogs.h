@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "backend/gserver.h"
 #include "engine/ui/controls.h"
 #include "ui/dialog_base.h"
 
@@ -11,7 +12,7 @@
 
 namespace pellora {
 
-/// The first step: the address that the reward goes to, typed twice.
+/// The first step: the address that the reward goes to, typed twice. The last address that passed is filled in.
 class CashoutEmailDialog final : public DialogBase {
  public:
   static void ShowDialog();
@@ -20,10 +21,14 @@ class CashoutEmailDialog final : public DialogBase {
 
   Ref<InputField> email1;
   Ref<InputField> email2;
+
+ private:
+  void SuperStart() override;
 };
 
-/// The second step: it has a code sent to the player's phone, and applies with that code. The balance is charged only
-/// once the admin host has accepted the application.
+/// The second step: it has a code sent to the player's phone, and applies with that code. Each field is checked
+/// before anything is sent, and the step stays open until the host accepts the application. The price is held from
+/// the balance while the application is out (CashoutHold), and charged only once the host has accepted it.
 class CashoutPhoneDialog final : public DialogBase {
  public:
   static void ShowDialog();
@@ -31,14 +36,20 @@ class CashoutPhoneDialog final : public DialogBase {
   static void Hide();
 
   void OnSendClicked();
-  void OnVerfyClicked() { _SendRequest(); }
+  void OnVerfyClicked();
+  /// The application was not taken: Verify works again, and the code's marker says `textKey` when there is one.
+  void OnTurnedDown(const char* textKey);
 
   /// The number without its country code.
   Ref<InputField> phoneInput;
   Ref<InputField> codeInput;
+  /// Shown when the phone number cannot be one.
   Ref<Node> error1;
   /// Shown when the host refuses to send a code.
   Ref<Node> error2;
+  /// Shown when the code is missing, and when the host turns it down.
+  Ref<Text> codeError;
+  Ref<Button> verifyBtn;
   Ref<Button> sendBtn;
   /// Stands in place of `sendBtn` during the countdown.
   Ref<Button> retryBtn;
@@ -55,8 +66,12 @@ class CashoutPhoneDialog final : public DialogBase {
   void OnHidedOver() override;
 
   void _SendCode();
-  void _SendRequest();
+  void _SendRequest(const CashOutFile& offer);
   std::string Phone() const;
+  /// Shows the marker under the phone number and says false when it cannot be one.
+  bool CheckPhone();
+  void ShowCodeError(const char* textKey);
+
   Routine Countdown();
   void AllowSend(bool allow);
   void HideErrors();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/cashout_hold.h"
 #include "backend/requests.h"
 #include "backend/server2.h"
 #include "engine/core/run_local.h"
@@ -80,21 +81,28 @@ void GServer::Post(std::string_view path, Form form, AnswerHandler handler, Acti
                         OnMainThread(std::move(errorHandler)));
 }
 
-void GServer::RequestCashoutLogs() {
+void GServer::RequestCashoutLogs(std::function<void(Settled)> then, Action failed) {
   // The record host's token shows the admin host that the applications asked for are this install's own.
   Form form = IdentityForm();
   form["token"] = Server2::GetAuthToken();
-  Post("/api/cash_apply_list", std::move(form), [](const std::string& answer) { GetInstance().LoadCashLogs(answer); });
+  Post(
+      "/api/cash_apply_list", std::move(form),
+      [then = std::move(then)](const std::string& answer) {
+        const Settled settled = GetInstance().LoadCashLogs(answer);
+        if (then) then(settled);
+      },
+      std::move(failed));
 }
 
-void GServer::LoadCashLogs(const std::string& answer) {
+Settled GServer::LoadCashLogs(const std::string& answer) {
   const Json object = json::Parse(answer);
   const Json& list = json::Member(object, "data");
-  if (json::Int(object, "status") != 1 || !(list.is_array() || list.empty())) return;
+  if (json::Int(object, "status") != 1 || !(list.is_array() || list.empty())) return Settled::Nothing;
   mCashLogs.clear();
   for (const Json& element : list) {
     if (CashLog log; log.Load(element)) mCashLogs.push_back(std::move(log));
   }
+  return CashoutHold::SettleBy(mCashLogs);
 }
 
 void GServer::SubmitGroup(const std::string& group) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,9 @@ struct BalanceFile {
   std::string ToJson() const;
 };
 
+/// What a history answer did to an application whose answer never came (see CashoutHold).
+enum class Settled { Nothing, Charged, GivenBack };
+
 /// The client of the admin host, with the two cash-out offers and the history of the player's applications.
 class GServer {
  public:
@@ -64,9 +68,11 @@ class GServer {
 
   /// Builds the offers for the player's country and config group.
   void InitCashoutFiles();
-  void RequestCashoutLogs();
-  /// Takes the answer to that request; any but a successful one leaves the history as it was.
-  void LoadCashLogs(const std::string& answer);
+  /// `then`, when given, hears what the answer settled; `failed` runs when no answer comes.
+  void RequestCashoutLogs(std::function<void(Settled)> then = {}, Action failed = {});
+  /// Takes the answer to that request; any but a successful one leaves the history as it was. A successful one also
+  /// settles an application whose answer never came.
+  Settled LoadCashLogs(const std::string& answer);
   /// Reports the config group, once per install.
   static void SubmitGroup(const std::string& group);
 

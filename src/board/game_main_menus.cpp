@@ -34,8 +34,9 @@ void TogglePanel(Node& panel, const char* eventPrefix) {
 void OpenCashout(const char* openEvent, const char* closeEvent) {
   PlayButtonSound();
   ThirdPartyHelper::TrackEvent(openEvent);
-  if (PUtils::GetUSDNumber() >= kCashoutDollars) return;
-  NoCashDialog::ShowDialog(kCashoutDollars - PUtils::GetUSDNumber(),
+  // Cash-outs are made in the Redeem hub.
+  if (PUtils::HasUSDNumber(kCashoutDollars)) return TaskDialog::ShowDialog();
+  NoCashDialog::ShowDialog(PUtils::LackingUSDNumber(kCashoutDollars),
                            [closeEvent] { ThirdPartyHelper::TrackEvent(closeEvent); });
 }
 
@@ -98,7 +99,7 @@ void GameMain::OnClickCashoutePayment() { OpenCashout("cashout_epayment_open", "
 void GameMain::OnClickRedeemWalmart() {
   PlayButtonSound();
   ThirdPartyHelper::TrackEvent("redeem_walmart_1_open");
-  if (PUtils::GetStarNumber() >= kRedeemChips) return;
+  if (PUtils::GetStarNumber() >= kRedeemChips) return TaskDialog::ShowDialog();
   NoCoinDialog::ShowDialog(kRedeemChips - PUtils::GetStarNumber(),
                            [] { ThirdPartyHelper::TrackEvent("redeem_walmart_1_close"); });
 }

@@ -24,7 +24,7 @@ constexpr Perk kPerks[] = {
 
 bool CanAfford(int unlockType, float price) {
   if (unlockType == SceneTemplate::kForChips) return double{price} <= PUtils::GetStarNumber();
-  return price <= PUtils::GetUSDNumber();
+  return PUtils::HasUSDNumber(price);
 }
 
 bool Buy(int sceneIndex, int unlockType, float price) {

@@ -23,7 +23,7 @@ bool CheckPurchase(const Item& item) {
     return false;
   };
   if (item.coinType == Item::kChips && static_cast<int>(item.cost) > PUtils::GetStarNumber()) return refuse("@20076");
-  if (item.coinType == Item::kDollars && item.cost > PUtils::GetUSDNumber()) return refuse("@20077");
+  if (item.coinType == Item::kDollars && !PUtils::HasUSDNumber(item.cost)) return refuse("@20077");
   if (item.id != kLasVegas) {
     ThirdPartyHelper::TrackEvent("shop_buy_not_support_" + NumberText(item.id));
     return refuse("@20080");

@@ -88,7 +88,16 @@ void TaskDialog::ShowOffers() {
   }
 }
 
+std::tuple<int, std::int64_t, int> TaskDialog::Balances() const {
+  return {PUtils::GetStarNumber(), PUtils::GetUSDCents(), CollectionData::Singleton().ItemTypes()};
+}
+
+void TaskDialog::Update() {
+  if (Balances() != mShown) ShowBalances();
+}
+
 void TaskDialog::ShowBalances() {
+  mShown = Balances();
   const int chips = PUtils::GetStarNumber();
   amazonNumLabel->text = LabelText(chips);
   chipsLabel->text = LabelText(chips, "N0");
@@ -120,8 +129,8 @@ void TaskDialog::OnAmazonClicked() {
 void TaskDialog::OnPaypalClicked() {
   Common::PlaySoundEffect("Common:button");
   ThirdPartyHelper::TrackEvent("task_dialog_click_D20");
-  if (PayPal().InAmount <= PUtils::GetUSDNumber()) return StartCashout(GServer::kDollarOffer);
-  NoCashDialog::ShowDialog(PayPal().InAmount - PUtils::GetUSDNumber(),
+  if (PUtils::HasUSDNumber(PayPal().InAmount)) return StartCashout(GServer::kDollarOffer);
+  NoCashDialog::ShowDialog(PUtils::LackingUSDNumber(PayPal().InAmount),
                            [] { ThirdPartyHelper::TrackEvent("task_dialog_click_D20_close"); });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/controls.h"
@@ -66,16 +68,21 @@ class TaskDialog final : public DialogBase {
  private:
   void SuperAwake() override;
   void SuperStart() override;
+  /// The balances and bars follow what is won and spent while the hub is open.
+  void Update() override;
   void OnHidedOver() override;
 
   void ShowOffers();
   void ShowBalances();
+  /// What the labels and bars show: chips, cents and fruit kinds.
+  std::tuple<int, std::int64_t, int> Balances() const;
   /// `offer` is an index of GServer::CashOutFiles.
   void StartCashout(int offer);
   static void OpenURL();
 
   Ref<Pagination> pagination;
   Ref<Node> ShowingTip_;
+  std::tuple<int, std::int64_t, int> mShown{-1, -1, -1};
 };
 
 }  // namespace pellora

@@ -77,9 +77,23 @@ class PUtils {
   static void AddUSDNumber(float number);
   /// An arena prize, which may pass the cap.
   static void AddUSDNumberArena(float number);
-  /// Also refreshes the label.
+  /// Also refreshes the label. Counts in cents, flooring the balance at 0.
   static void SubUSDNumber(float number);
   static void SetUSDNumber(float number);
+  /// Puts back dollars that were taken for a purchase that did not happen: in full, past the cap, and not counted as
+  /// won. Also refreshes the label.
+  static void ReturnUSDNumber(float number);
+  /// Puts back chips in the same way.
+  static void ReturnStarNumber(int number);
+  /// The dollar balance in whole cents, as the player reads it. Money is compared in cents, so that a balance that
+  /// shows as the price affords it.
+  static std::int64_t GetUSDCents();
+  /// An amount of dollars in whole cents, rounded as a label rounds it.
+  static std::int64_t ToCents(double dollars);
+  /// Whether the dollar balance affords a price.
+  static bool HasUSDNumber(float price);
+  /// What the balance lacks of a price, in whole cents as dollars; 0 when it affords it.
+  static float LackingUSDNumber(float price);
   /// Lifetime dollars.
   static float GetUSDNumberTotal();
   static void AddUSDNumberTotal(float x);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "board/game_manager.h"
 #include "engine/core/run_local.h"
@@ -29,6 +30,9 @@ struct CashGate {
   float balance, firstDay, laterDay;
 };
 constexpr CashGate kGateGroupA{16, 4, 2}, kGate{80, 20, 10};
+
+/// Cents back in the stored form, which is a float of dollars.
+float DollarsOf(std::int64_t cents) { return static_cast<float>(static_cast<double>(cents) / 100); }
 
 RunLocal<bool> gAllowAddChips{true};
 RunLocal<bool> gAllowAddDollars{true};
@@ -86,8 +90,34 @@ void PUtils::AddUSDNumberArena(float number) {
 }
 
 void PUtils::SubUSDNumber(float number) {
-  setting::SetFloat(kDollarsKey, std::max(GetUSDNumber() - number, 0.0f));
+  const std::int64_t left = std::max<std::int64_t>(GetUSDCents() - ToCents(number), 0);
+  setting::SetFloat(kDollarsKey, DollarsOf(left));
   GameManager::GetInstance().refreshGameUSD();
+}
+
+void PUtils::ReturnUSDNumber(float number) {
+  setting::SetFloat(kDollarsKey, DollarsOf(GetUSDCents() + std::max<std::int64_t>(ToCents(number), 0)));
+  GameManager::GetInstance().refreshGameUSD();
+}
+
+void PUtils::ReturnStarNumber(int number) {
+  const std::int64_t chips = std::int64_t{GetStarNumber()} + std::max(number, 0);
+  SetStarNumber(static_cast<int>(std::min<std::int64_t>(chips, GetMaxCoinNumber())));
+  GameManager::GetInstance().refreshGameStar();
+}
+
+std::int64_t PUtils::ToCents(double dollars) {
+  // Far beyond any balance, and within what the conversion holds.
+  constexpr double kLimit = 1e15;
+  if (!std::isfinite(dollars)) return 0;
+  return static_cast<std::int64_t>(RoundHalfEven(std::clamp(dollars * 100, -kLimit, kLimit)));
+}
+
+std::int64_t PUtils::GetUSDCents() { return ToCents(GetUSDNumber()); }
+bool PUtils::HasUSDNumber(float price) { return GetUSDCents() >= ToCents(price); }
+
+float PUtils::LackingUSDNumber(float price) {
+  return DollarsOf(std::max<std::int64_t>(ToCents(price) - GetUSDCents(), 0));
 }
 
 void PUtils::SetUSDNumber(float number) {

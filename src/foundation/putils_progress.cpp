@@ -41,7 +41,7 @@ std::string SceneKey(int sceneIndex) { return "scene" + NumberText(sceneIndex); 
 
 bool CanAfford(const SceneTemplate& scene) {
   if (scene.unlockType == SceneTemplate::kForChips) return double{scene.unlockNum} <= PUtils::GetStarNumber();
-  return scene.unlockType == SceneTemplate::kForCash && scene.unlockNum <= PUtils::GetUSDNumber();
+  return scene.unlockType == SceneTemplate::kForCash && PUtils::HasUSDNumber(scene.unlockNum);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void PUtils::CheckMachineNew() {
 
 void PUtils::CheckCashoutRedeemNew() {
   SetRedeemNew(GetStarNumber() >= kRedeemBadgeChips);
-  SetCashoutNew(GetUSDNumber() >= kCashoutBadgeDollars);
+  SetCashoutNew(HasUSDNumber(kCashoutBadgeDollars));
 }
 
 void PUtils::IncSlotNum() {

@@ -53,7 +53,7 @@ platform::Offerwall& Service() { return *platform::Services::Current().offerwall
 }  // namespace
 
 TapJoyUtils* TapJoyUtils::Singleton() { return gSingleton->Get(); }
-bool TapJoyUtils::IsRich() { return PUtils::GetUSDNumber() >= kRichDollars; }
+bool TapJoyUtils::IsRich() { return PUtils::HasUSDNumber(kRichDollars); }
 
 void TapJoyUtils::Awake() {
   *gSingleton = this;

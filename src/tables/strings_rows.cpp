@@ -357,9 +357,9 @@ constexpr Translations kTexts[] = {
     {"@20093", "Phone number", "Handynummer", "Número do celular"},  // Field hint
     {"@20094", "Code", "Code", "Código"},  // Field hint
     // Cash-out accepted
-    {"@20095", "We have your request. From your next visit, you can follow it under Transactions in Help.",
-     "Dein Antrag ist eingegangen. Den Stand siehst du ab dem nächsten Start in der Hilfe unter Auszahlungen.",
-     "Recebemos seu pedido. Na próxima visita, acompanhe em Transações, na Ajuda."},
+    {"@20095", "We have your request. You can follow it under Transactions in Help.",
+     "Dein Antrag ist eingegangen. Den Stand siehst du in der Hilfe unter Auszahlungen.",
+     "Recebemos seu pedido. Acompanhe em Transações, na Ajuda."},
     // Empty cash-out history
     {"@20096", "No transactions yet.", "Noch keine Auszahlungen.", "Nenhuma transação ainda."},
     // Facebook login
@@ -397,6 +397,18 @@ constexpr Translations kTexts[] = {
      "Wenn du Pellora spielst, stimmst du den Nutzungsbedingungen und der Datenschutzerklärung zu. Beide "
      "findest du in der Hilfe.",
      "Ao jogar Pellora, você aceita os Termos de uso e a Política de privacidade. Leia os dois na Ajuda.", 23, 28},
+    // Cash-out: no code typed
+    {"@20120", "Please enter the code that we texted you.",
+     "Bitte gib den Code aus der SMS ein.",
+     "Digite o código que enviamos por SMS."},
+    // Cash-out: the host turned the code down
+    {"@20121", "This code is wrong or has expired.",
+     "Der Code ist falsch oder abgelaufen.",
+     "O código está errado ou expirou."},
+    // Cash-out: an application is still out
+    {"@20122", "Your last request is still on its way. Please try again in a moment.",
+     "Dein letzter Antrag ist noch unterwegs. Versuch es gleich noch einmal.",
+     "Seu último pedido ainda está a caminho. Tente de novo em instantes."},
 };
 // clang-format on
 

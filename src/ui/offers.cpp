@@ -12,7 +12,7 @@ std::string RemainingText(int count) { return StringsTemplate::Text("@20064") + 
 
 bool BuyFullEnergy(float price) {
   GameMain& main = *GameMain::Singleton();
-  if (PUtils::GetUSDNumber() < price) {
+  if (!PUtils::HasUSDNumber(price)) {
     main.ShowNoCashTip();
     return false;
   }

@@ -15,7 +15,7 @@ void FailBuySceneDialog::ShowDialog(int unlockType, int sceneIndex) {
   auto& dialog = Open<FailBuySceneDialog>("FailBuySceneDialog", kCanvas);
   dialog.mSceneIndex = sceneIndex;
   dialog.mCoinLabel->text = LabelText(scene->unlockNum - static_cast<float>(PUtils::GetStarNumber()));
-  dialog.mCashLabel->text = LabelText(scene->unlockNum - PUtils::GetUSDNumber());
+  dialog.mCashLabel->text = LabelText(PUtils::LackingUSDNumber(scene->unlockNum));
   dialog.mContent->Descendant("less_coin")->SetActive(unlockType == SceneTemplate::kForChips);
   dialog.mContent->Descendant("less_dollar")->SetActive(unlockType == SceneTemplate::kForCash);
 }

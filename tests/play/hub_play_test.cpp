@@ -1,6 +1,9 @@
+#include <filesystem>
+#include <list>
 #include <regex>
 
 #include "backend/backend_test.h"
+#include "backend/cashout_hold.h"
 #include "board/ms_base_object.h"
 #include "board/pieces.h"
 #include "content/looks/looks.h"
@@ -8,6 +11,7 @@
 #include "engine/storage/prefs.h"
 #include "features/collection_data.h"
 #include "features/task_dialog.h"
+#include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "platform/desktop/desktop_device.h"
 
@@ -56,13 +60,25 @@ class Player : public Base {
     this->Wait(0.5);
   }
 
+  /// Types into a field that the game has not filled in already.
+  void FillIfEmpty(std::string_view field, std::string text) {
+    if (FieldValue(field).empty()) Fill(field, std::move(text));
+  }
+
+  static std::string FieldValue(std::string_view field) {
+    for (Node* node : Scene::FindAll(field.substr(field.rfind('/') + 1))) {
+      if (const InputField* input = node->Get<InputField>()) return input->Value();
+    }
+    throw std::runtime_error("no such field is open");
+  }
+
   /// From the table to the phone step, with a code asked for.
   void AskForCode(const std::string& offer, std::string phone = "555 0100") {
     Press({"TopBar/Redeem", offer + "/Redeem"});
-    Fill("Email", kEmail);
-    Fill("EmailAgain", kEmail);
+    FillIfEmpty("Email", kEmail);
+    FillIfEmpty("EmailAgain", kEmail);
     Press({"Ok"});
-    Fill("Phone", std::move(phone));
+    FillIfEmpty("Phone", std::move(phone));
     Press({"Send"});
   }
 
@@ -175,7 +191,7 @@ TEST_F(HubPlay, APurchaseIsCheckedAgainWhenItIsConfirmed) {
   EXPECT_GE(State().chips, 15'000);
 }
 
-TEST_F(HubPlay, BothCashoutsAreChargedOnceAndListedAfterTheNextLogin) {
+TEST_F(HubPlay, BothCashoutsAreChargedOnceAndListedAtOnce) {
   LaunchWith(2'200'000, 150);
   PUtils::SetAllowAddChips(false);
   PUtils::SetAllowAddDollars(false);
@@ -183,14 +199,19 @@ TEST_F(HubPlay, BothCashoutsAreChargedOnceAndListedAfterTheNextLogin) {
   EXPECT_THAT(Dialogs(), ElementsAre("CashOutSuccessfullyDialog"));
   EXPECT_FALSE(PUtils::IsCashLimitActive());
   Press({"Ok"});
-  Apply("PayPal");
+  // The second application finds the address and the number of the first.
+  Press({"TopBar/Redeem", "PayPal/Redeem"});
+  EXPECT_EQ(FieldValue("EmailAgain"), kEmail);
+  Press({"Ok"});
+  EXPECT_EQ(FieldValue("Phone"), "555 0100");
+  Press({"Send"});
+  Fill("Code", ReceivedCode());
+  Press({"Verify"});
   EXPECT_TRUE(PUtils::IsCashLimitActive());
   Press({"Ok"});
   EXPECT_EQ(State().chips, 1'200'000);
   EXPECT_EQ(State().dollars, 50);
 
-  Relaunch();
-  Wait(1);
   Press({"Help", "Transactions"});
   const std::vector<std::string> texts = Texts();
   EXPECT_THAT(texts, IsSupersetOf({"PayPal", "100", "Gift Card", "2"}));
@@ -199,23 +220,152 @@ TEST_F(HubPlay, BothCashoutsAreChargedOnceAndListedAfterTheNextLogin) {
   EXPECT_THAT(texts, AllOf(Not(Contains("Paid")), Not(Contains("No transactions yet."))));
 }
 
-TEST_F(HubPlay, ARefusedOrLostApplicationFailsAndCostsNothing) {
+TEST_F(HubPlay, ARefusedOrLostApplicationKeepsTheStepOpenAndCostsNothing) {
   LaunchWith(1'000'000, 100);
   PUtils::SetAllowAddChips(false);
   PUtils::SetAllowAddDollars(false);
-  for (const char* failure : {"local.refuse", "local.lose"}) {
+  for (const auto& [failure, says] :
+       {std::pair("local.refuse", "This code is wrong or has expired."), {"local.lose", "Submit request failed!"}}) {
     ASSERT_TRUE(game().Host()->Set(failure, kApplyPath));
     for (const char* offer : {"GiftCard", "PayPal"}) {
       SCOPED_TRACE(std::string(failure) + " " + offer);
       Apply(offer);
-      EXPECT_THAT(Dialogs(), ElementsAre("MessageDialog"));
-      EXPECT_THAT(Texts(), Contains("Submit request failed!"));
-      Press({"Ok"});
+      EXPECT_THAT(Dialogs(), Contains("Cashout_phone"));
+      EXPECT_THAT(Texts(), Contains(says));
+      EXPECT_EQ(State().chips, 1'000'000);
+      EXPECT_EQ(State().dollars, 100);
+      if (CanClick("Ok")) Press({"Ok"});
+      Press({"Close"});
     }
     ASSERT_TRUE(game().Host()->Set(failure, ""));
   }
+  EXPECT_FALSE(CashoutHold::Pending());
+}
+
+TEST_F(HubPlay, ThePhoneStepSaysWhichFieldIsWrongBeforeItSends) {
+  LaunchWith(1'000'000);
+  PUtils::SetAllowAddChips(false);
+  Press({"TopBar/Redeem", "GiftCard/Redeem"});
+  Fill("Email", kEmail);
+  Fill("EmailAgain", kEmail);
+  Press({"Ok", "Send"});
+  EXPECT_THAT(Texts(), AllOf(Contains("Please check your phone number."), Not(Contains(HasSubstr("code is")))));
+  Press({"Verify"});
+  EXPECT_THAT(Texts(), Contains("Please check your phone number."));
+
+  Fill("Phone", "555 0100");
+  Press({"Send"});
+  const std::string code = ReceivedCode();
+  Press({"Verify"});
+  EXPECT_THAT(Texts(), AllOf(Contains("Please enter the code that we texted you."),
+                             Not(Contains("Please check your phone number."))));
+  Fill("Code", code == "000000" ? "111111" : "000000");
+  Press({"Verify"});
+  EXPECT_THAT(Texts(), Contains("This code is wrong or has expired."));
+  EXPECT_THAT(Dialogs(), ElementsAre("Cashout_phone"));
   EXPECT_EQ(State().chips, 1'000'000);
-  EXPECT_EQ(State().dollars, 100);
+  EXPECT_THAT(GServer::GetInstance().CashLogs(), IsEmpty());
+
+  // The host counts the wrong guess; the right code still goes through.
+  Scene::Find("Code")->Get<InputField>()->SetValue(code);
+  Press({"Verify"});
+  EXPECT_THAT(Dialogs(), ElementsAre("CashOutSuccessfullyDialog"));
+  EXPECT_EQ(State().chips, 0);
+  EXPECT_THAT(GServer::GetInstance().CashLogs(), testing::SizeIs(1));
+}
+
+// Cut off by a quit, or by a kill that leaves the data folder as it was a frame after the press.
+TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
+  std::list<TempFolder> kills;
+  for (const auto& [lost, kill] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::string(lost ? "the host never had it" : "the host may have it") + (kill ? ", killed" : ""));
+    Set("local.refuse", "");
+    LaunchWith(2'200'000);
+    PUtils::SetAllowAddChips(false);
+    const size_t listed = GServer::GetInstance().CashLogs().size();
+    AskForCode("GiftCard");
+    Fill("Code", ReceivedCode());
+    if (lost) {
+      ASSERT_TRUE(game().Host()->Set("local.lose", kApplyPath));
+    }
+    Click("Verify");
+    // Held at once: nothing can spend it twice meanwhile.
+    EXPECT_EQ(PUtils::GetStarNumber(), 1'200'000);
+
+    // Gone before the answer is read, and back when the history cannot be had: the hold stays, and no second
+    // application goes out beside it.
+    if (kill) {
+      const std::filesystem::path copy = kills.emplace_back().Path() / "data";
+      std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
+      Quit();
+      settings.dataFolder = copy;
+    }
+    Quit();
+    Set("local.refuse", "/api/cash_apply_list");
+    Launch();
+    Wait(1);
+    EXPECT_TRUE(CashoutHold::Pending());
+    EXPECT_LT(State().chips, 2'000'000);
+    AskForCode("GiftCard");
+    Fill("Code", ReceivedCode());
+    Press({"Verify"});
+    EXPECT_THAT(Texts(), Contains("Your last request is still on its way. Please try again in a moment."));
+    EXPECT_LT(State().chips, 2'000'000);
+    EXPECT_GE(State().chips, 1'200'000);
+
+    Set("local.refuse", "");
+    Relaunch();
+    Wait(1);
+    EXPECT_FALSE(CashoutHold::Pending());
+    const bool had = GServer::GetInstance().CashLogs().size() == listed + 1;
+    // A quit lets the application reach the host; a kill may come before it does.
+    EXPECT_TRUE(kill || had == !lost);
+    EXPECT_FALSE(lost && had);
+    if (had) {
+      EXPECT_LT(State().chips, 2'000'000);
+    } else {
+      EXPECT_GE(State().chips, 2'200'000);
+    }
+    Quit();
+  }
+}
+
+TEST_F(HubPlay, ADamagedHoldIsSetAsideAndCostsNothingElse) {
+  int copy = 0;
+  for (const char* damaged : {R"({"offer": 1, "cash_type": 3, "amount": -100, "out": 100, "sent": 0, "known": []})",
+                              R"({"offer": 7, "cash_type": 3, "amount": 100, "out": 100, "sent": 0, "known": []})",
+                              R"({"offer": 0})", "not a hold"}) {
+    SCOPED_TRACE(damaged);
+    Launch([damaged] {
+      Prefs::SetString("CASHOUT_HOLD", damaged);
+      Prefs::SetFloat("usdNumber", 12.5f);
+    });
+    Wait(1);
+    EXPECT_FALSE(CashoutHold::Pending());
+    ++copy;
+    EXPECT_EQ(Prefs::GetString(std::string("CASHOUT_HOLD_DAMAGED") + (copy == 1 ? "" : NumberText(copy))), damaged);
+    EXPECT_NEAR(State().dollars, 12.5, 0.9);
+    Quit();
+  }
+}
+
+TEST_F(HubPlay, DollarsAreComparedAndShownInCents) {
+  LaunchWith(0);
+  PUtils::SetAllowAddChips(false);
+  Press({"TopBar/Redeem"});
+  // The hub follows the notes as they come in.
+  for (int i = 0; i < 1000; ++i) PUtils::AddUSDNumber(0.1f);
+  ASSERT_LT(PUtils::GetUSDNumber(), 100);
+  Wait(0.1);
+  EXPECT_THAT(Texts(), IsSupersetOf({"100.00", "/ 100.00"}));
+  Press({"PayPal/Redeem"});
+  EXPECT_THAT(Dialogs(), ElementsAre("Cashout_email"));
+  Press({"Close"});
+
+  PUtils::SetAllowAddDollars(false);
+  Apply("PayPal");
+  EXPECT_THAT(Dialogs(), ElementsAre("CashOutSuccessfullyDialog"));
+  EXPECT_EQ(PUtils::GetUSDNumber(), 0);
 }
 
 TEST_F(HubPlay, AnOfferNeedsItsPriceAndTwoEqualAddresses) {
@@ -316,8 +466,10 @@ TEST_F(CashoutRequests, OnlyAnAcceptedApplicationIsReportedToTheRecordHost) {
     EXPECT_GE(State().chips, 1'000'000);
     host.Answer(kApplyPath, answer);
     AskForCode("GiftCard");
+    Fill("Code", "123456");
     Press({"Verify"});
-    if (!Dialogs().empty()) Press({"Ok"});
+    if (CanClick("Ok")) Press({"Ok"});
+    if (CanClick("Close")) Press({"Close"});
   }
   EXPECT_EQ(host.Last(kApplyPath).Names(),
             "payment_phone bundle_id verify_code country_code af_id idfa cash_type user_id payment_email apply_token "

@@ -83,6 +83,18 @@ TEST_F(MenuPlay, EachTabShowsItsPageAndTheMenuReopensOnTheMachines) {
   EXPECT_THAT(State().dialogs, ElementsAre("Prefabs/Dialog/NoCoinDialog"));
   Press({"Ok", "Back", "OpenMenu"});
   EXPECT_TRUE(CanClick("Play"));
+
+  // Once affordable, the shortcuts lead to the Redeem hub, where cash-outs are made; 99 notes of a tenth make 9.9.
+  PUtils::SetStarNumber(500'000);
+  for (int i = 0; i < 99; ++i) PUtils::AddUSDNumber(0.1f);
+  for (const auto& [tab, offer] :
+       {std::pair("Cashout/Off", "ePayment/Go"), {"Cashout/Off", "PayPal/Go"}, {"Redeem/Off", "Walmart/Go"}}) {
+    SCOPED_TRACE(offer);
+    if (CanClick(tab)) Press({tab});
+    Press({offer});
+    EXPECT_THAT(State().dialogs, ElementsAre("Prefabs/Dialog/taskDialog"));
+    Press({"Back"});
+  }
 }
 
 TEST_F(MenuPlay, TheSoundSwitchMutesAtOnceAndStaysOff) {

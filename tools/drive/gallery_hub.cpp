@@ -69,6 +69,12 @@ const Section kHub({
     Shown("cashout-email", CashoutEmailDialog::ShowDialog),
     {"cashout-phone", [](Driver& game) { AskForCode(game, "555 0100"); }},
     {"cashout-phone-refused", [](Driver& game) { AskForCode(game, "55"); }},
+    {"cashout-phone-no-code",
+     [](Driver& game) {
+       PUtils::SetCashoutConfig(GServer::kChipOffer);
+       AskForCode(game, "555 0100");
+       game.Click("Verify");
+     }},
     Shown("cashout-success", CashoutSuccessDialog::ShowDialog),
     Shown("cashout-history", ShowSampleHistory),
     Shown("cashout-history-empty", FBRedeemDialog::ShowDialog),

@@ -43,8 +43,10 @@ void BuildPhoneStep(Node& root) {
   dialog.retryLabel = kit::Caption(*dialog.retryBtn);
   dialog.error1 = kit::Label(panel, "@20111", kit::Prose(26, kWarning), {0, -196}, 540).node();
   dialog.error2 = kit::Label(panel, "@20110", kit::Prose(26, kWarning), {0, -196}, 540).node();
+  dialog.codeError = kit::Label(panel, "@20120", kit::Prose(26, kWarning), {0, -196}, 540);
 
-  kit::Button(panel, "Verify", "@10001", kit::kGreen, {0, -292}).OnClick(dialog, &CashoutPhoneDialog::OnVerfyClicked);
+  dialog.verifyBtn = kit::Button(panel, "Verify", "@10001", kit::kGreen, {0, -292})
+                         .OnClick(dialog, &CashoutPhoneDialog::OnVerfyClicked);
   kit::CloseButton(panel).OnClick(dialog, &DialogBase::OnClickClose);
 }
 

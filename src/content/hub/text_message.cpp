@@ -13,9 +13,9 @@ constexpr float kSlideSeconds = 0.35f, kStaySeconds = 30;
 /// What stands before the phone number and before the code. The sender words these, so the text table has neither.
 std::pair<std::string, std::string> Wording() {
   switch (LocalLanguage::Current()) {
-    case Language::German: return {"Platzhalter-SMS an ", "Dein Pellora-Code ist "};
-    case Language::Portuguese: return {"SMS de exemplo para ", "Seu código Pellora é "};
-    default: return {"Placeholder text message to ", "Your Pellora code is "};
+    case Language::German: return {"SMS an ", "Dein Pellora-Code ist "};
+    case Language::Portuguese: return {"SMS para ", "Seu código Pellora é "};
+    default: return {"Text message to ", "Your Pellora code is "};
   }
 }
 
@@ -29,18 +29,20 @@ void ShowTextMessage(const std::string& phone, const std::string& code) {
   const Action dismiss = root.Guarded([&root] { root.Destroy(); });
   canvas.After(kStaySeconds, dismiss);
 
-  const Vec2 size(680, 132);
+  // Between the piggy bank and the Redeem button, below the top bar, so that it covers none of their buttons.
+  const Vec2 size(440, 104);
+  constexpr float kBelowTopBar = 118;
   Node& note = kit::Hotspot(kit::Edge(root, "Top", kit::kTop), "Note", {0, size.y}, size).OnClick(root, dismiss).node();
   kit::Picture(note, "Paper", kit::RoundedSprite(), {0, 0}, size, Color::Hex(0xf6f3ff));
-  kit::Emoji(note, "💬", {-276, 0}, 80);
+  kit::Emoji(note, "💬", {-180, 0}, 52);
   const auto line = [&note](std::string text, float textSize, Color color, float y) {
     const TextStyle style{.size = textSize, .color = color, .face = Typeface::Body};
-    kit::Label(note, std::move(text), style, {52, y}, 536).horizontal = Text::Align::Start;
+    kit::Label(note, std::move(text), style, {28, y}, 360).horizontal = Text::Align::Start;
   };
   const auto [beforePhone, beforeCode] = Wording();
-  line(beforePhone + phone, 23, Color::Hex(0x6b6488), 30);
-  line(beforeCode + code, 36, kit::kInk, -18);
-  tween::LocalMoveY(note, -size.y / 2 - 16, kSlideSeconds).With(Ease::OutBack);
+  line(beforePhone + phone, 22, Color::Hex(0x6b6488), 24);
+  line(beforeCode + code, 28, kit::kInk, -16);
+  tween::LocalMoveY(note, -kBelowTopBar - size.y / 2, kSlideSeconds).With(Ease::OutBack);
 }
 
 }  // namespace pellora::content

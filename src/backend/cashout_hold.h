@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "backend/gserver.h"
+
+namespace pellora {
+
+/// The price of a cash-out application that is out with the admin host. It leaves the balance when the application
+/// goes out, so that nothing can spend it twice, and it is stored, so that a quit or a kill before the answer loses
+/// nothing: the next history answer settles it by the host's records.
+struct CashoutHold {
+  int offer = 0;  ///< An index of GServer::CashOutFiles.
+  int cashType = 0;
+  std::int64_t amount = 0;  ///< Chips, or cents of a dollar.
+  float outAmount = 0;      ///< Dollars.
+  std::int64_t sentAt = 0;  ///< Unix seconds.
+  /// The applications that the history held when this one went out; none of them is this one.
+  std::vector<int> knownIds;
+
+  bool InChips() const { return offer == GServer::kChipOffer; }
+
+  /// The stored hold, if there is one. A damaged one is set aside, with a line in the log, and read as none.
+  static std::optional<CashoutHold> Stored();
+  /// Whether an application is out, in this run or in an earlier one that ended before its answer.
+  static bool Pending() { return Stored().has_value(); }
+
+  /// Takes the offer's price from the balance and stores the hold. False, with nothing taken, when the balance does
+  /// not afford the price or another application is out.
+  static bool Take(int offer, const CashOutFile& file);
+  /// The host accepted the application: what was taken stays taken, and the record host hears of it.
+  static void Charge();
+  /// The host refused the application: what was taken goes back.
+  static void GiveBack();
+  /// Ends a hold whose answer never came, the way the host's history says: charged when it lists the application,
+  /// given back when it does not. Does nothing while an answer may still come in this run.
+  static Settled SettleBy(const std::vector<CashLog>& logs);
+  /// Whether this run waits for the answer to an application.
+  static bool Awaited();
+  static void SetAwaited(bool awaited);
+};
+
+}  // namespace pellora
