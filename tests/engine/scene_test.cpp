@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/tween.h"
 #include "support/engine_test.h"
+#include "support/focus_witness.h"
 
 namespace pellora {
 namespace {
@@ -47,17 +48,6 @@ class FrameWitness final : public Witness {
   void FixedUpdate() override { Note("FixedUpdate"); }
   void Update() override { Note("Update"); }
   void LateUpdate() override { Note("LateUpdate"); }
-};
-
-/// Writes down each change of focus that the game is told of.
-class FocusWitness final : public Component {
- public:
-  explicit FocusWitness(std::vector<bool>& told) : mTold(told) {}
-
- private:
-  void OnApplicationFocus(bool focused) override { mTold.push_back(focused); }
-
-  std::vector<bool>& mTold;
 };
 
 class SceneTest : public EngineTest {

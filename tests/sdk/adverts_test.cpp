@@ -16,6 +16,7 @@
 #include "slots/celebrations.h"
 #include "slots/hot_mode.h"
 #include "slots/upgrade_award_dialog.h"
+#include "support/focus_witness.h"
 
 namespace pellora {
 namespace {
@@ -33,16 +34,6 @@ using platform::desktop::VideoScreen;
 
 constexpr char kWorthPath[] = "/api/ad_worth";
 
-/// Writes down each change of focus that the game is told of.
-class FocusWitness final : public Component {
- public:
-  explicit FocusWitness(std::vector<bool>& told) : mTold(told) {}
-
- private:
-  void OnApplicationFocus(bool focused) override { mTold.push_back(focused); }
-
-  std::vector<bool>& mTold;
-};
 constexpr char kReportPath[] = "/api/user/report_ad";
 
 class AdvertsTest : public BackendTest {
