@@ -90,6 +90,8 @@ void Engine::StepPhysics() {
 
 void Engine::SetFocus(bool focused) {
   mFocused = focused;
+  // The window wakes the sound as it comes to the front; the screen that covers the game keeps the game's silent.
+  if (focused && mElsewhere) Audio::Suspend(true);
   TellFocus(focused && !mElsewhere);
 }
 

@@ -156,9 +156,11 @@ void BuildInterstitial(Node& root) {
   Node& top = Cover(root);
   Mark(top, {-268, -62});
   screen.close = CloseButton(top).OnClick(screen, &InterstitialScreen::OnClickClose).node();
-  screen.waiting =
-      kit::Picture(top, "Waiting", kit::RoundedSprite(), {296, -62}, {72, 72}, Color::Hex(0x0d1829)).node();
-  screen.countdown = kit::Label(*screen.waiting, "", kit::Bold(34), {0, 0}, 60);
+  // Where the close button will be: its face, greyed, with the seconds left.
+  screen.waiting = kit::Picture(top, "Waiting", kit::Recolored("ui/round", kit::kGrey), {296, -62}, {88, 88},
+                                Color::Hex(0xffffff, 0.55f))
+                       .node();
+  screen.countdown = kit::Label(*screen.waiting, "", kit::Bold(40), {0, 2}, 60);
 
   const Creative& creative = Next(kInterstitials);
   Pitch(root, "Creative", creative);
