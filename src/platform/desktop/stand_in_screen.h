@@ -49,8 +49,6 @@ class Slides final : public Component {
   /// When false the last one stays.
   bool loops = true;
 
-  void Reset() { Show(0); }
-
  private:
   void OnEnable() override { Show(mShown); }
   void Update() override;
