@@ -20,6 +20,7 @@ struct RunState {
   DeviceSettings device;
   bool quitRequested = false;
   bool returnsFromElsewhere = false;
+  bool elsewhere = false;
 };
 
 RunLocal<RunState> gRun;
@@ -51,13 +52,13 @@ void Engine::Frame(double seconds) {
   World& world = World::Get();
   Scheduler& routines = Scheduler::Get();
 
-  Time::Advance(seconds);
+  const bool elsewhere = gRun->elsewhere;
+  Time::Advance(seconds, elsewhere);
   routines.BeginFrame();
   world.LoadRequestedScene();
-  if (std::exchange(gRun->returnsFromElsewhere, false) && mFocused) {
-    SetFocus(false);
-    SetFocus(true);
-  }
+  if (std::exchange(mElsewhere, elsewhere) != elsewhere) Audio::Suspend(elsewhere);
+  if (std::exchange(gRun->returnsFromElsewhere, false) && mFocused && !elsewhere) TellFocus(false);
+  TellFocus(mFocused && !elsewhere);
   Input::Dispatch();
   StepPhysics();
   world.StartNewComponents();
@@ -89,7 +90,14 @@ void Engine::StepPhysics() {
 }
 
 void Engine::SetFocus(bool focused) {
-  if (std::exchange(mFocused, focused) == focused) return;
+  mFocused = focused;
+  // The window wakes the sound as it comes to the front; the screen that covers the game keeps the game's silent.
+  if (focused && mElsewhere) Audio::Suspend(true);
+  TellFocus(focused && !mElsewhere);
+}
+
+void Engine::TellFocus(bool focused) {
+  if (std::exchange(mToldFocused, focused) == focused) return;
   if (!focused) Input::Cancel();
   World::Get().ReportFocus(focused);
   Workers::EndFrame();
@@ -99,7 +107,11 @@ const std::filesystem::path& Application::DataFolder() { return gRun->dataFolder
 DeviceSettings& Application::Device() { return gRun->device; }
 void Application::Quit() { gRun->quitRequested = true; }
 bool Application::QuitRequested() { return gRun->quitRequested; }
-void Application::ReturnFromElsewhere() { gRun->returnsFromElsewhere = true; }
+void Application::GoElsewhere() { gRun->elsewhere = true; }
+void Application::ReturnFromElsewhere() {
+  if (!std::exchange(gRun->elsewhere, false)) gRun->returnsFromElsewhere = true;
+}
+bool Application::IsElsewhere() { return gRun->elsewhere; }
 int Application::Faults() { return World::Get().Faults(); }
 
 }  // namespace pellora

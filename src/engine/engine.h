@@ -33,16 +33,22 @@ class Engine {
 
   /// Runs one frame, except its drawing, `seconds` of real time after the last.
   void Frame(double seconds);
-  /// Tells the game that it came to the front or went to the background, if that is a change.
+  /// Tells the game that it came to the front or went to the background, if that is a change. The window's focus:
+  /// while another app's screen covers the game (Application::GoElsewhere) the game stays in the background.
   void SetFocus(bool focused);
   bool HasFocus() const { return mFocused; }
 
  private:
   void StepPhysics();
+  /// What the game is told, when that is a change.
+  void TellFocus(bool focused);
 
   /// The fraction of a step that the physics lags behind game time.
   double mUnstepped = 0;
   bool mFocused = false;
+  /// What the game was last told.
+  bool mToldFocused = false;
+  bool mElsewhere = false;
 };
 
 /// What the game may know and ask of its run.
@@ -53,9 +59,14 @@ class Application {
   /// Ends the run after this frame, by way of the background.
   static void Quit();
   static bool QuitRequested();
-  /// Reports a loss and a gain of focus at the start of the next frame, as when another app's screen has covered the
-  /// game and closed.
+  /// Another app's screen comes over the game, as a full-screen advert's does. From the start of the next frame the
+  /// game is in the background: it is told so, its game time stands still and its sounds are silent. The frames go on,
+  /// on the unscaled clock, for the screen that covers it.
+  static void GoElsewhere();
+  /// That screen has closed: the game comes back at the start of the next frame. Without GoElsewhere before, it
+  /// reports a loss and a gain of focus there, as when a screen that the game never saw has covered it and closed.
   static void ReturnFromElsewhere();
+  static bool IsElsewhere();
   /// How many callbacks have thrown in this run.
   static int Faults();
 };

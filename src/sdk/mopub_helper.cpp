@@ -1,6 +1,8 @@
 #include "sdk/mopub_helper.h"
 
 #include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/scene/scene.h"
 #include "foundation/const.h"
 #include "foundation/g.h"
 #include "foundation/logger.h"
@@ -14,6 +16,7 @@
 #include "sdk/korvel_analytics.h"
 #include "sdk/rewarded_source.h"
 #include "sdk/third_party_helper.h"
+#include "slots/celebrations.h"
 
 namespace pellora {
 namespace {
@@ -239,9 +242,18 @@ void MoPubHelper::CallAdWorth() {
   ThirdPartyHelper::TrackEvent(FormatInvariant("AD_{0}_{1}", kind, network));
 }
 
+/// Whether the game shows something that no advert may cover: a celebration, the fever summary, or another app's
+/// screen such as a video that plays.
+bool MoPubHelper::InterstitialWouldCover() {
+  return Application::IsElsewhere() || BigwinEffect::Playing() || JackpotEffect::Playing() ||
+         Scene::Find(kFeverSummary) != nullptr;
+}
+
 void MoPubHelper::ShowInterstitial() {
   if (mInterUnit.empty()) return;
   if (!IsAdLoaded(mInterUnit)) return PrefetchInterstitial(0);
+  // Like the limits below, this keeps the loaded advert for a later request.
+  if (InterstitialWouldCover()) return;
   const double now = Calendar::UnixNow();
   if (now - Const::MoPubInterCoolTime <= showInterTime || now - kQuietAfterVideo <= showRewardTime) return;
   SSLogger::Log("---------播放插屏-----------");

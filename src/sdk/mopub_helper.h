@@ -23,7 +23,8 @@ class MoPubHelper final : public MonoSingleton<MoPubHelper> {
   bool IsAdLoaded() const { return IsAdLoaded(GetRewardVideoAdUnit()); }
   /// With no unit, the rewarded one.
   void ShowRewardedVideo(const std::string& _PlayKey, std::string _AdUnit = {});
-  /// At most one in 180 seconds, and none right after a rewarded video. With none loaded it only starts a fetch.
+  /// At most one in 180 seconds, none right after a rewarded video, and none over another full-screen advert, a
+  /// celebration or the fever summary. With none loaded it only starts a fetch.
   void ShowInterstitial();
   void ShowBanner();
   void HideBanner();
@@ -43,6 +44,10 @@ class MoPubHelper final : public MonoSingleton<MoPubHelper> {
   };
 
   static constexpr double kNever = -std::numeric_limits<double>::infinity();
+  /// The object name of the fever summary dialog.
+  static constexpr char kFeverSummary[] = "UpgradeAwardDialog2";
+
+  static bool InterstitialWouldCover();
 
   void SubscribeRewarded(platform::Mediation& sdk);
   void SubscribeInterstitial(platform::Mediation& sdk);

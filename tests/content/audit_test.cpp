@@ -5,11 +5,18 @@
 #include "engine/core/resources.h"
 #include "engine/core/utf8.h"
 #include "engine/gfx/mesh.h"
+#include "platform/desktop/stand_in_screen.h"
 #include "support/game_test.h"
+#include "tables/advert_texts.h"
 #include "tables/strings_template.h"
 
 namespace pellora {
 namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
 
 /// Looks over objects for what a player would see as broken. An unset reference shows as a callback that throws.
 class Audit : public GameTest {
@@ -88,6 +95,30 @@ TEST_P(AuditInEachLanguage, EveryScreenHoldsItsSampleData) {
     Stage(picture, [this] {
       for (Node* top : Scene::TopLevel()) Inspect(*top);
     });
+  }
+}
+
+TEST_P(AuditInEachLanguage, EveryAdvertIsMarkedAndSpeaksThePlayersLanguage) {
+  Launch();
+  const bool english = std::string_view(GetParam()) == "en";
+  for (const char* name : {"RewardedVideo", "KorvelVideo", "Interstitial", "Banner", "NativeAdvert", "Offerwall"}) {
+    SCOPED_TRACE(name);
+    Node& built = *Instantiate(std::string(platform::desktop::StandInScreen::kFolder) + name);
+    std::vector<std::string> shown;
+    for (const Text* text : built.GetInChildren<Text>()) shown.push_back(text->Plain());
+    built.DestroyNow();
+
+    EXPECT_THAT(shown, Contains(AdvertWords("mark")));
+    for (const std::string& text : shown) {
+      std::string lower = text;
+      std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_THAT(lower, Not(AnyOf(HasSubstr("placeholder"), HasSubstr("would"), HasSubstr("sample"))));
+      for (const AdvertText& row : AdvertTexts()) {
+        if (!english && row.english != row.german) {
+          EXPECT_NE(text, row.english);
+        }
+      }
+    }
   }
 }
 

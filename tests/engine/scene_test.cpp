@@ -1,6 +1,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/tween.h"
 #include "support/engine_test.h"
+#include "support/focus_witness.h"
 
 namespace pellora {
 namespace {
@@ -176,6 +177,38 @@ TEST_F(SceneTest, OnlyUnscaledTweensRunWhileGameTimeStands) {
   tween::LocalMoveY(node, 1, 0.5f).Unscaled();
   Wait(1);
   EXPECT_EQ(node.LocalPosition(), Vec3(0, 1, 0));
+}
+
+TEST_F(SceneTest, AnotherAppsScreenKeepsTheGameInTheBackgroundAndItsTimeStillUntilItCloses) {
+  std::vector<bool> told;
+  Scene::Create("node").Add<FocusWitness>(told);
+  engine->SetFocus(true);
+  Frames(1);
+  told.clear();
+
+  Application::GoElsewhere();
+  const double before = Time::Now();
+  Frames(30);
+  EXPECT_THAT(told, ElementsAre(false));
+  EXPECT_EQ(Time::Now(), before);
+  EXPECT_EQ(Time::Delta(), 0);
+  EXPECT_FLOAT_EQ(Time::UnscaledDelta(), kFrameSeconds);
+  // The window may lose and regain its focus beneath it: the game stays where it is.
+  engine->SetFocus(false);
+  engine->SetFocus(true);
+  Frames(1);
+  EXPECT_THAT(told, ElementsAre(false));
+
+  Application::ReturnFromElsewhere();
+  Frames(1);
+  EXPECT_THAT(told, ElementsAre(false, true));
+  EXPECT_GT(Time::Now(), before);
+
+  // A screen that the game never saw open reports its loss and its gain together.
+  told.clear();
+  Application::ReturnFromElsewhere();
+  Frames(1);
+  EXPECT_THAT(told, ElementsAre(false, true));
 }
 
 TEST_F(SceneTest, AStallAdvancesTheGameByOneLongFrameOnly) {

@@ -3,6 +3,7 @@
 #include "features/pig_dialogs.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "platform/desktop/stand_in_screen.h"
 #include "platform/services.h"
 #include "support/game_test.h"
 
@@ -31,6 +32,7 @@ class RewardsPlay : public GameTest {
 
   void WatchVideo() {
     Press("Watch");
+    WaitUntil([this] { return CanClick("Collect"); }, platform::desktop::VideoScreen::kLength + 2);
     Press("Collect");
     Wait(1);
   }
@@ -54,6 +56,7 @@ TEST_F(RewardsPlay, AVideoRefillsTheEnergyOnlyWhenItIsWatchedToTheEnd) {
   RunOutOfEnergy();
   Press("Watch");
   Press("CloseStandIn");
+  Press("LeaveVideo");
   Wait(1);
   EXPECT_LT(State().energy, 10);
 

@@ -7,12 +7,16 @@
 #include "platform/config.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_tracking.h"
+#include "platform/desktop/stand_in_screen.h"
 #include "sdk/ads_manager.h"
 #include "sdk/korvel_ads_tavin.h"
 #include "sdk/kv_utils.h"
 #include "sdk/mopub_helper.h"
 #include "sdk/watch_video_dialog.h"
+#include "slots/celebrations.h"
 #include "slots/hot_mode.h"
+#include "slots/upgrade_award_dialog.h"
+#include "support/focus_witness.h"
 
 namespace pellora {
 namespace {
@@ -24,7 +28,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+using platform::desktop::InterstitialScreen;
+using platform::desktop::StandInScreen;
+using platform::desktop::VideoScreen;
+
 constexpr char kWorthPath[] = "/api/ad_worth";
+
 constexpr char kReportPath[] = "/api/user/report_ad";
 
 class AdvertsTest : public BackendTest {
@@ -96,12 +105,20 @@ class AdvertsTest : public BackendTest {
     return request["ad_source"] + '|' + request["network_id"] + '|' + request["type"] + '|' + request[amount];
   }
 
+  /// Once it lets itself be closed.
+  void CloseInterstitial() {
+    Wait(InterstitialScreen::kLockedFor);
+    Click("CloseStandIn");
+    Settle();
+  }
+
   void WatchEnergyVideo() {
     SpendEnergy();
     WatchVideoDialog::ShowDialog();
     Wait(1);
     Click("Watch");
-    if (WaitUntil([this] { return CanClick("Collect"); }, 5)) Click("Collect");
+    if (WaitUntil([this] { return CanClick("Collect"); }, platform::desktop::VideoScreen::kLength + 2))
+      Click("Collect");
     Settle();
   }
 };
@@ -214,6 +231,7 @@ TEST_F(AdvertsTest, InterstitialsKeepThreeMinutesApartAndClearOfAVideo) {
     shown = false;
     Helper().ShowInterstitial();
     Settle();
+    if (shown) CloseInterstitial();
     return shown;
   };
 
@@ -232,6 +250,114 @@ TEST_F(AdvertsTest, InterstitialsKeepThreeMinutesApartAndClearOfAVideo) {
   const double paired = UnixNow();
   EXPECT_FALSE(showsAt(paired + 4));
   EXPECT_TRUE(showsAt(paired + 6));
+}
+
+TEST_F(AdvertsTest, AVideoSendsTheGameAwayHoldsTheBoardAndItsReturnKeepsAnInterstitialAway) {
+  Set("local.interstitial_fill", "true");
+  Enter();
+  std::vector<bool> told;
+  Scene::Create("Witness").Add<FocusWitness>(told);
+  const Object owner;
+  int interstitials = 0;
+  Sdk().interstitialShown.Add(owner, [&interstitials](const std::string&) { ++interstitials; });
+
+  SpendEnergy();
+  WatchVideoDialog::ShowDialog();
+  Wait(1);
+  Click("Watch");
+  Wait(1);
+  EXPECT_THAT(told, ElementsAre(false));
+  const Node& pusher = *Scene::Find("Block");
+  const Vec3 at = pusher.Position();
+  const int spins = State().spins;
+  Wait(4);
+  EXPECT_EQ(pusher.Position(), at);
+  EXPECT_EQ(State().spins, spins);
+
+  // Away long enough that the return asks for an interstitial, which comes too soon after the video.
+  Skip(200);
+  ASSERT_TRUE(WaitUntil([this] { return CanClick("Collect"); }, VideoScreen::kLength));
+  Click("Collect");
+  Wait(2);
+  EXPECT_THAT(told, ElementsAre(false, true));
+  EXPECT_EQ(PUtils::GetCanDragNumber(), PUtils::GetMaxCanDragNumber());
+  EXPECT_NE(pusher.Position(), at);
+  EXPECT_EQ(interstitials, 0);
+
+  Focus(false);
+  Skip(200);
+  Focus(true);
+  Wait(2);
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_TRUE(StandInScreen::Covered());
+}
+
+TEST_F(AdvertsTest, NoInterstitialOpensOverAVideoACelebrationOrTheFeverSummary) {
+  Set("local.interstitial_fill", "true");
+  const struct {
+    const char* over;
+    Action open;
+  } cases[] = {
+      {"big win", [] { BigwinEffect::Play(50000, 0, 500, 0); }},
+      {"fever summary", [] { UpgradeAwardDialog::ShowDialog({}, 0); }},
+      // Last, so that it still shows below.
+      {"video", [] { Helper().ShowRewardedVideo("WatchOffLine"); }},
+  };
+  for (const auto& [over, open] : cases) {
+    SCOPED_TRACE(over);
+    Enter();
+    const Object owner;
+    bool shown = false;
+    Sdk().interstitialShown.Add(owner, [&shown](const std::string&) { shown = true; });
+    open();
+    Wait(1);
+    Helper().ShowInterstitial();
+    Settle();
+    EXPECT_FALSE(shown);
+  }
+
+  // Asked directly, the mediation refuses a second full-screen advert too.
+  const Object owner;
+  std::string refused;
+  Sdk().interstitialFailed.Add(owner, [&refused](const std::string&, const std::string& error) { refused = error; });
+  Sdk().ShowInterstitial("any");
+  Settle();
+  EXPECT_EQ(refused, "Another advert is showing");
+  EXPECT_EQ(Scene::Find("Interstitial"), nullptr);
+}
+
+TEST_F(AdvertsTest, AVideoClosedEarlyAsksAndHoldsStillAndAnInterstitialClosesOnlyAfterItsCountdown) {
+  Set("local.interstitial_fill", "true");
+  Enter();
+  Helper().ShowRewardedVideo("WatchSkillWall");
+  Wait(1);
+  auto& video = *Scene::Find("RewardedVideo")->Get<VideoScreen>();
+  Click("CloseStandIn");
+  const float left = video.SecondsLeft();
+  Wait(3);
+  EXPECT_EQ(video.SecondsLeft(), left);
+  Click("KeepWatching");
+  Wait(3);
+  EXPECT_NEAR(video.SecondsLeft(), left - 3, 0.1);
+  EXPECT_EQ(ChangeBy([this] {
+              Click("CloseStandIn");
+              Click("LeaveVideo");
+              Settle();
+            }),
+            Tally{});
+  EXPECT_FALSE(StandInScreen::Covered());
+
+  const Object owner;
+  int clicks = 0;
+  Sdk().interstitialClicked.Add(owner, [&clicks](const std::string&) { ++clicks; });
+  Helper().ShowInterstitial();
+  Wait(InterstitialScreen::kLockedFor - 1);
+  EXPECT_FALSE(CanClick("CloseStandIn"));
+  Wait(1.1);
+  EXPECT_TRUE(CanClick("CloseStandIn"));
+  Click("PlayNow");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(StandInScreen::Covered());
 }
 
 TEST_F(AdvertsTest, AVideoOfEitherNetworkIsBookedAtTheAdminHostsPrice) {

@@ -13,8 +13,20 @@ namespace {
 
 const std::vector<std::string> kOrganic{"local.organic=true"};
 
-Picture StandIn(std::string name, std::string screen) {
-  return {"stand-in-" + name, [screen](Driver&) { platform::desktop::StandInScreen::Open(screen); }};
+using platform::desktop::InterstitialScreen;
+using platform::desktop::StandInScreen;
+using platform::desktop::VideoScreen;
+
+Picture StandIn(std::string name, std::string screen, double wait = 1, std::string press = {}) {
+  return {.name = "stand-in-" + name,
+          .open =
+              [screen, press](Driver& driver) {
+                StandInScreen::Open(screen);
+                if (press.empty()) return;
+                driver.Wait(1);
+                driver.Click(press);
+              },
+          .wait = wait};
 }
 
 void ShowFeverEnergy(Driver&) {
@@ -43,7 +55,11 @@ const Section kOffers({
      .prepare = [] { PUtils::SetTapjoyEnabled(true); },
      .wait = 6},
     StandIn("video", "RewardedVideo"),
+    StandIn("video-closing", "RewardedVideo", 1, "CloseStandIn"),
+    StandIn("video-end", "RewardedVideo", VideoScreen::kLength + 0.5),
+    StandIn("korvel-video", "KorvelVideo", VideoScreen::kLength / 2),
     StandIn("interstitial", "Interstitial"),
+    StandIn("interstitial-closable", "Interstitial", InterstitialScreen::kLockedFor + 0.5),
     StandIn("offerwall", "Offerwall"),
     StandIn("consent", "Consent"),
     StandIn("login", "Login"),

@@ -2,7 +2,8 @@
 
 namespace pellora::content {
 
-/// What the desktop stand-ins show. They are not the game's screens, so they are plain, in English, and labelled.
+/// What the desktop stand-ins show: the game's own house adverts, marked as adverts and in the player's language, and
+/// the screens of the other services.
 void RegisterStandIns();
 
 }  // namespace pellora::content

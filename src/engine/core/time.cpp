@@ -56,13 +56,14 @@ float Time::UnscaledDelta() { return gFrame->unscaledDelta; }
 double Time::SinceStartup() { return gFrame->sinceStartup; }
 void Time::SetScale(float scale) { gFrame->scale = scale; }
 
-void Time::Advance(double seconds) {
+void Time::Advance(double seconds, bool holdGameTime) {
   FrameClock& frame = *gFrame;
   const double clamped = std::clamp<double>(seconds, 0, kMaxDelta);
+  const double scale = holdGameTime ? 0 : frame.scale;
   frame.sinceStartup += std::max(seconds, 0.0);
-  frame.now += clamped * frame.scale;
+  frame.now += clamped * scale;
   frame.unscaledDelta = static_cast<float>(clamped);
-  frame.delta = static_cast<float>(clamped * frame.scale);
+  frame.delta = static_cast<float>(clamped * scale);
 }
 
 double CalendarClock::UnixNow() const {

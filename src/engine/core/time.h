@@ -21,8 +21,8 @@ class Time {
   static double SinceStartup();
   static void SetScale(float scale);
 
-  /// Moves on by a frame of `seconds` real time. Only the engine calls it.
-  static void Advance(double seconds);
+  /// Moves on by a frame of `seconds` real time; game time stands still while it is held. Only the engine calls it.
+  static void Advance(double seconds, bool holdGameTime = false);
 };
 
 /// A date and time of day. Fields beyond their range carry over, so day 32 is a day of the next month.

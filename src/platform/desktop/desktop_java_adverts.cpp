@@ -38,7 +38,9 @@ class KorvelNetwork {
       watched ? Tell({"onRewardedVideoCompleted", "onRewardedVideoClosed"}) : Tell({"onRewardedVideoClosed"});
       Load();
     };
-    if (!Config::Current().local.rewardedPlays || !StandInScreen::Open("KorvelVideo", close)) return close(false);
+    if (!Config::Current().local.rewardedPlays || !StandInScreen::OpenCovering("KorvelVideo", close)) {
+      return close(false);
+    }
     Tell({"onRewardedVideoStarted"});
   }
 

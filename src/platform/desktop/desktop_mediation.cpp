@@ -46,9 +46,12 @@ void DesktopMediation::ShowRewardedVideo(Unit unit) {
     if (watched) rewardedReceivedReward(unit, "reward", 1);
     rewardedClosed(unit);
   };
-  const bool plays =
-      mLoaded.erase(unit) && Config::Current().local.rewardedPlays && StandInScreen::Open("RewardedVideo", close);
-  Later([this, unit, plays] {
+  // A second full-screen advert is refused, and the loaded video stays for later.
+  const bool covered = StandInScreen::Covered();
+  const bool plays = !covered && mLoaded.erase(unit) && Config::Current().local.rewardedPlays &&
+                     StandInScreen::OpenCovering("RewardedVideo", close);
+  Later([this, unit, plays, covered] {
+    if (covered) return rewardedFailedToPlay(unit, "Another advert is showing");
     if (!plays) return rewardedFailedToPlay(unit, "The video could not be played");
     rewardedShown(unit);
     TrackImpression(unit, "Rewarded Video", kVideoRevenue);
@@ -60,8 +63,16 @@ void DesktopMediation::RequestInterstitial(Unit unit) {
 }
 
 void DesktopMediation::ShowInterstitial(Unit unit) {
+  if (StandInScreen::Covered()) {
+    Later([this, unit] { interstitialFailed(unit, "Another advert is showing"); });
+    return;
+  }
   const auto close = [this, unit](bool) { interstitialDismissed(unit); };
-  if (!mLoaded.erase(unit) || !StandInScreen::Open("Interstitial", close)) return;
+  auto* screen = mLoaded.erase(unit)
+                     ? dynamic_cast<InterstitialScreen*>(StandInScreen::OpenCovering("Interstitial", close))
+                     : nullptr;
+  if (!screen) return;
+  screen->clicked.Add(*screen, [this, unit] { interstitialClicked(unit); });
   Later([this, unit] {
     interstitialShown(unit);
     TrackImpression(unit, "Fullscreen", kInterstitialRevenue);

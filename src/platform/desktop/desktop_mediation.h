@@ -7,7 +7,8 @@
 
 namespace pellora::platform::desktop {
 
-/// Fills every unit with a placeholder of one sample network.
+/// Fills every unit with the game's own house adverts, as one sample network. Its videos and interstitials cover the
+/// game, and it shows one at a time.
 class DesktopMediation final : public Mediation {
  public:
   static constexpr char kNetwork[] = "sample_network";

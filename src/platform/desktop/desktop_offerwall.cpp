@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_offerwall.h"
 
-#include "engine/engine.h"
 #include "platform/config.h"
 #include "platform/desktop/desktop.h"
 
@@ -27,12 +26,10 @@ void DesktopOfferwall::RequestContent(const std::string& placement) {
 }
 
 void DesktopOfferwall::ShowContent(const std::string& placement) {
-  if (!mReady.erase(placement)) return;
-  auto* page = dynamic_cast<OfferwallScreen*>(StandInScreen::Open("Offerwall", [this, placement](bool) {
-    placementEvent(placement, PlacementEvent::ContentDismiss);
-    // On a phone the page belongs to another app, and the game collects its rewards when it comes back.
-    Application::ReturnFromElsewhere();
-  }));
+  if (StandInScreen::Covered() || !mReady.erase(placement)) return;
+  // On a phone the page belongs to another app, and the game collects its rewards when it comes back.
+  auto* page = dynamic_cast<OfferwallScreen*>(StandInScreen::OpenCovering(
+      "Offerwall", [this, placement](bool) { placementEvent(placement, PlacementEvent::ContentDismiss); }));
   if (!page) return;
 
   page->finished.Add(*this, [this, placement](const Offer& offer) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/event.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
 
@@ -18,28 +20,66 @@ class StandInScreen : public Component {
 
   /// None when the run has no such template. `answer` runs once, as the screen goes.
   static StandInScreen* Open(std::string_view name, Answer answer = {});
+  /// The same for a screen of another app that covers the whole game: the game goes to the background while it shows
+  /// (Application::GoElsewhere) and comes back when it closes. None while another such screen shows.
+  static StandInScreen* OpenCovering(std::string_view name, Answer answer = {});
+  /// Whether a covering screen shows.
+  static bool Covered();
 
   void Accept() { Close(true); }
   void Decline() { Close(false); }
 
+ protected:
+  void OnDestroy() override;
+
  private:
   void Close(bool accepted);
+  void Uncover();
 
   Answer mAnswer;
+  bool mCovering = false;
 };
 
-/// A rewarded video. It counts down, and can be accepted only once it has run to its end.
+/// Turns its pictures over, one at a time, on the unscaled clock.
+class Slides final : public Component {
+ public:
+  /// Seconds that each shows.
+  float period = 5;
+  std::vector<Ref<Node>> slides;
+  /// When false the last one stays.
+  bool loops = true;
+
+ private:
+  void OnEnable() override { Show(mShown); }
+  void Update() override;
+  void Show(int index);
+
+  float mShownFor = 0;
+  int mShown = 0;
+};
+
+/// A rewarded video: it earns its reward only when it has run to its end. Closed earlier, it first asks whether the
+/// player means to give the reward up, and holds still while it asks.
 class VideoScreen final : public StandInScreen {
  public:
-  /// Seconds.
-  static constexpr float kLength = 3;
+  /// Seconds, as long as a short video advert runs.
+  static constexpr float kLength = 15;
 
-  void OnClickClose() { mLeft > 0 ? Decline() : Accept(); }
+  /// The close button: asks while it runs, accepts once it has ended.
+  void OnClickClose();
+  void OnClickKeepWatching();
+  void OnClickLeave() { Decline(); }
 
+  /// The text of the seconds left, with "{0}" for the number.
+  std::string countdownPattern = "{0}";
   Ref<Text> countdown;
   Ref<Slider> progress;
-  /// Shown while it runs, and afterwards.
+  /// Shown while it runs, and once it has ended.
   Ref<Node> playing, finished;
+  /// The question on closing early.
+  Ref<Node> question;
+
+  float SecondsLeft() const { return mLeft; }
 
  private:
   void OnEnable() override { Refresh(); }
@@ -47,6 +87,28 @@ class VideoScreen final : public StandInScreen {
   void Refresh();
 
   float mLeft = kLength;
+};
+
+/// A full-screen advert that can be closed only after a few seconds, and whose button counts as a click on it.
+class InterstitialScreen final : public StandInScreen {
+ public:
+  /// Seconds before it can be closed.
+  static constexpr float kLockedFor = 5;
+
+  void OnClickClose() { Accept(); }
+  void OnClickAdvert();
+
+  Ref<Text> countdown;
+  /// The close button, and what shows in its place until then.
+  Ref<Node> close, waiting;
+  Event<> clicked;
+
+ private:
+  void OnEnable() override { Refresh(); }
+  void Update() override;
+  void Refresh();
+
+  float mLeft = kLockedFor;
 };
 
 }  // namespace pellora::platform::desktop
