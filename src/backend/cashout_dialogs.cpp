@@ -206,7 +206,9 @@ void CashoutPhoneDialog::_SendCode() {
                         {{"bundle_id", field::BundleId()},
                          {"phone", Phone()},
                          {"timestamp", field::Timestamp()},
-                         {"country_code", NumberText(PUtils::GetCountryCode())}},
+                         {"country_code", NumberText(PUtils::GetCountryCode())},
+                         // The host limits the codes of each device too.
+                         {"udid", field::Udid()}},
                         [result = sendCodeRespCode](const std::string& answer) {
                           if (StatusOf(answer).value_or(kAccepted) != kAccepted) *result = kRefused;
                         });
@@ -225,7 +227,8 @@ void CashoutPhoneDialog::_SendRequest(const CashOutFile& offer) {
                  {"cash_type", NumberText(offer.CashType)},
                  {"user_id", field::Udid()},
                  {"payment_email", PUtils::GetEmail()},
-                 {"apply_token", ""},
+                 // Proves that the application is this install's own, so that it is listed to it alone.
+                 {"apply_token", Server2::GetAuthToken()},
                  {"timestamp", field::Timestamp()}},
                 OnApplicationAnswered, AskTheHistory);
 }

@@ -105,13 +105,16 @@ Json ApplyForCash(Call& call) {
   if (form["payment_email"].empty() || form["af_id"].empty()) {
     throw Refusal{Code::BadField, "payment_email or af_id is missing"};
   }
+  // The install proves itself with its record-host token, as it does to list its applications.
+  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {form["apply_token"]});
+  if (form["apply_token"].empty() || !device) throw Refusal{Code::Rejected, "the apply_token is not known"};
   const std::string phone = FullNumber(call, form["payment_phone"]);
   SpendCode(call, phone);
   call.db.Run(
       "INSERT INTO applications (af_id, idfa, cash_type, phone, email, in_amount, out_amount, time, udid) "
       "VALUES (?, nullif(?, ''), ?, ?, ?, ?, ?, ?, ?)",
       {form["af_id"], form["idfa"], cashType, phone, form["payment_email"], price.paid, price.paidOut, call.now,
-       form["user_id"]});
+       device->Text(0)});
   return Json::object();
 }
 

@@ -1,6 +1,7 @@
 #include "localhost/service.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -54,17 +55,20 @@ class HostService : public testing::Test {
     return platform::desktop::DesktopLogin::MakeToken(key, game, user, mNow, lifetime, std::to_string(++mTokens));
   }
 
-  int Apply(const std::string& code) {
+  /// As the owner's install, unless another record-host token is given.
+  int Apply(const std::string& code, std::optional<std::string> token = {}) {
+    if (!token) token = mOwner.empty() ? (mOwner = Login("owner")) : mOwner;
     return Post("/api/cash_apply",
                 "payment_phone=5550100&country_code=1&af_id=af&cash_type=3&user_id=owner&payment_email=a%2Bb@c.d"
-                "&verify_code=" +
-                    code)["status"];
+                "&apply_token=" +
+                    *token + "&verify_code=" + code)["status"];
   }
 
   void SendCode() { ASSERT_EQ(Post("/api/send_verify", "phone=555 0100&country_code=1")["status"], 1); }
 
   int64_t mNow = kEvening;
   int mTokens = 0;
+  std::string mOwner;
   std::string mPhone, mCode, mLog;
   Service mService{{.signingKey = kKey,
                     .loginKey = kLoginKey,
@@ -270,6 +274,8 @@ TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlo
   SendCode();
   EXPECT_EQ(mPhone, "+15550100");
   EXPECT_EQ(Apply("wrong"), 0);
+  EXPECT_EQ(Apply(mCode, ""), 0) << "no install named";
+  EXPECT_EQ(Apply(mCode, "invented"), 0) << "an install that does not exist";
   EXPECT_EQ(Apply(mCode), 1);
   EXPECT_EQ(Apply(mCode), 0) << "spent";
   EXPECT_THAT(mLog, Not(HasSubstr(mCode)));

@@ -279,6 +279,7 @@ TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
   std::list<TempFolder> kills;
   for (const auto& [lost, kill] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
     SCOPED_TRACE(std::string(lost ? "the host never had it" : "the host may have it") + (kill ? ", killed" : ""));
+    Skip(3600);  // The host sends a number only so many codes an hour.
     Set("local.refuse", "");
     LaunchWith(2'200'000);
     PUtils::SetAllowAddChips(false);
@@ -445,7 +446,7 @@ TEST_F(HubPlay, HelpComesBackAfterTheInfoPageAndLeadsOutOfTheGame) {
 TEST_F(CashoutRequests, SendComesBackAfterTheCountdownOrARefusal) {
   LaunchWith(1'000'000);
   AskForCode("GiftCard");
-  EXPECT_EQ(host.Last("/api/send_verify").Names(), "bundle_id phone timestamp country_code");
+  EXPECT_EQ(host.Last("/api/send_verify").Names(), "bundle_id phone timestamp country_code udid");
   EXPECT_TRUE(Shows("30"));
   Wait(30);
   EXPECT_FALSE(CanClick("Send"));
