@@ -8,9 +8,15 @@
 
 namespace pellora::killing {
 
-Balances Balances::Read() { return {PUtils::GetCanDragNumber(), PUtils::GetStarNumber(), PUtils::GetUSDNumber()}; }
+Balances Balances::Read() {
+  return {PUtils::GetCanDragNumber(), PUtils::GetStarNumber(), PUtils::GetUSDNumber(), PUtils::GetChipGot(),
+          PUtils::GetUSDNumberTotal()};
+}
 
-std::string Balances::Text() const { return fmt::format("{} energy, {} chips, {} dollars", energy, chips, dollars); }
+std::string Balances::Text() const {
+  return fmt::format("{} energy, {} chips of {} won, {} dollars of {} won", energy, chips, chipsWon, dollars,
+                     dollarsWon);
+}
 
 Journal& Journal::Shared() {
   static Journal* journal = [] {

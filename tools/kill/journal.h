@@ -13,6 +13,9 @@ struct Balances {
   int energy = 0;
   int chips = 0;
   float dollars = 0;
+  /// What was ever won: a balance and its total go up together, and a kill takes both back together.
+  int chipsWon = 0;
+  float dollarsWon = 0;
 };
 
 /// What a game that is about to be killed has promised to keep. It lies in memory that its parent process shares.

@@ -8,8 +8,11 @@
 #include "app/program.h"
 #include "board/board_file.h"
 #include "board/game_manager.h"
+#include "board/save_moment.h"
 #include "drive/temp_folder.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
+#include "foundation/putils.h"
 #include "foundation/tools.h"
 #include "kill/journal.h"
 #include "monkey/monkey.h"
@@ -67,11 +70,15 @@ void CheckBalances(const Journal::Entry& promised) {
   throw std::runtime_error(fmt::format("found {}, but flushed {}", found.Text(), promised.flushed.Text()));
 }
 
+/// The board that the launch is to load belongs with the balances: the stored settings hold its digest.
 void CheckBoard() {
-  const auto bytes = Tools::ReadByteToFile(board_file::Path());
+  const auto bytes = SaveMoment::ReadBoard();
   const auto payload = bytes ? Tools::UnGZip(*bytes) : std::nullopt;
   if (!payload) throw std::runtime_error("the board file is missing or cut short");
   board_file::Check(DataStream(*payload, true));
+  if (PUtils::MD5Encrypt(*bytes) != Prefs::GetString("BOARD_DIGEST")) {
+    throw std::runtime_error("the board file is not the one that was saved with the balances");
+  }
 }
 
 void CheckRelaunch(const Settings& settings) {

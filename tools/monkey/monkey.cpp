@@ -35,6 +35,20 @@ std::string CodeOnScreen() {
   return {};
 }
 
+/// What a quit must keep whole: the balances and what was ever won.
+struct Kept {
+  static Kept Read() {
+    return {PUtils::GetStarNumber(), PUtils::GetChipGot(), PUtils::GetUSDNumber(), PUtils::GetUSDNumberTotal()};
+  }
+  std::string Text() const {
+    return fmt::format("{} chips of {} won and {:.2f} dollars of {:.2f} won", chips, chipsWon, dollars, dollarsWon);
+  }
+  bool operator==(const Kept&) const = default;
+
+  int chips, chipsWon;
+  float dollars, dollarsWon;
+};
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver, uint64_t seed) : mDriver(driver), mRandom(seed) {
@@ -157,10 +171,16 @@ void Monkey::Relaunch() {
   if (!OneIn(3)) ReturnToTable();
   mDriver.Focus(false);
   mWatch.Check();
+  const Kept kept = Kept::Read();
   mDriver.Quit();
   if (OneIn(2)) JumpClock();
   Tell("relaunch");
-  Launch();
+  // Before the game's code runs, whatever the return from the time away then grants.
+  Launch([&] {
+    if (const Kept found = Kept::Read(); !(found == kept)) {
+      throw std::runtime_error(fmt::format("quit with {}, relaunched with {}", kept.Text(), found.Text()));
+    }
+  });
 }
 
 /// Stands in for the hours of play that lead to the rarer things.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "board/board_tally.h"
@@ -38,7 +39,31 @@ void CheckNotes() {
           "DollarInScene is {:.2f}, but the notes on the board are worth {:.2f}", GameManager::DollarInScene(), notes);
 }
 
+int64_t Cents(float dollars) { return std::llround(static_cast<double>(dollars) * 100); }
+
 }  // namespace
+
+// What is won is the player's at once: a balance and its lifetime total go up together, in the same frame, however long
+// the flight that shows it. A balance goes down only by itself, when the player spends. So the balance, plus what still
+// flies to it on screen, is what was won less what was spent.
+void Watch::CheckLedger() {
+  const auto follow = [](Ledger& last, int64_t balance, int64_t won, int64_t cap, const char* what) {
+    const Ledger now{balance, won};
+    const Ledger before = std::exchange(last, now);
+    if (before.balance < 0) return;
+    const int64_t gained = now.balance - before.balance, counted = now.won - before.won;
+    if (gained < 0) {
+      Require(counted == 0, "{} {} were spent and {} won in one frame", -gained, what, counted);
+    } else {
+      // A capped balance takes less than is counted.
+      Require(gained == counted || (gained < counted && now.balance >= cap),
+              "{} {} were won, but {} reached the balance", counted, what, gained);
+    }
+  };
+  follow(mChips, PUtils::GetStarNumber(), PUtils::GetChipGot(), std::numeric_limits<int32_t>::max(), "chips");
+  follow(mCents, Cents(PUtils::GetUSDNumber()), Cents(PUtils::GetUSDNumberTotal()), Cents(PUtils::GetMaxDollarNumber()),
+         "cents");
+}
 
 void Watch::Check() {
   Require(Application::Faults() == 0, "a callback of the game threw");
@@ -46,6 +71,7 @@ void Watch::Check() {
   Require(PUtils::GetCanDragNumber() >= 0, "the energy is {}", PUtils::GetCanDragNumber());
   Require(PUtils::GetStarNumber() >= 0, "the chips are {}", PUtils::GetStarNumber());
   Require(PUtils::GetUSDNumber() >= 0, "the dollars are {}", PUtils::GetUSDNumber());
+  CheckLedger();
   if (++mFrames % kFramesPerSecond != 0) return;
   CheckNotes();
   CheckProgress();
