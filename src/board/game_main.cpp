@@ -28,6 +28,7 @@
 #include "slots/pending_prizes.h"
 #include "slots/rlx_machine.h"
 #include "tables/strings_template.h"
+#include "ui/dialog_base.h"
 #include "ui/one_dollar_dialog.h"
 
 namespace pellora {
@@ -172,5 +173,10 @@ void GameMain::RefreshLineTime(int time) {
 void GameMain::HideLineTime() { mTextTime->node().SetActive(false); }
 
 void GameMain::EnableUIEvent(bool enable) { mEventMask->SetActive(!enable); }
+
+bool GameMain::IsPageOpen() const {
+  const auto open = [](const Ref<Node>& page) { return page && page->ActiveSelf(); };
+  return open(mHome) || open(mCashout) || open(mRedeem) || open(mCollect) || DialogBase::AnyShown();
+}
 
 }  // namespace pellora

@@ -46,6 +46,8 @@ class GameMain final : public Component {
   void HideLineTime();
   /// False puts the input blocker over the screen.
   void EnableUIEvent(bool enable);
+  /// Whether a page of the menu, or a dialog, covers the table.
+  bool IsPageOpen() const;
   Timer Delay(float time, Action handler) { return After(time, std::move(handler)); }
   Timer SetInterval(float time, Action handler) { return Every(time, std::move(handler)); }
   void ClearTimer(const Timer& timer) { timer.Stop(); }

@@ -5,6 +5,7 @@
 #include "board/game_main.h"
 #include "board/game_manager.h"
 #include "engine/core/run_local.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "foundation/arrival.h"
 #include "foundation/putils.h"
@@ -45,6 +46,8 @@ RunLocal<State> gBigWin;
 RunLocal<State> gJackpot;
 RunLocal<bool> gCalcing;
 RunLocal<std::deque<Waiting>> gWaiting;
+/// A routine waits for the pages that cover the table to close.
+RunLocal<bool> gWaitingForPages;
 
 GameMain& Main() { return *GameMain::Singleton(); }
 int DrawFlightCount() { return Random::Range(4, 8); }
@@ -88,9 +91,23 @@ void FlyCashs(float dollar) {
 void StartBigWin(Waiting won);
 void StartJackpot(int pending);
 
-/// Plays the next celebration that waited, if none plays.
+void PlayNextWaiting();
+
+Routine PlayWhenNoPageIsOpen() {
+  while (Main().IsPageOpen()) co_await NextFrame();
+  *gWaitingForPages = false;
+  PlayNextWaiting();
+}
+
+/// Plays the next celebration that waited, if none plays. Under a page it would be hidden and leave the page deaf to
+/// presses for its whole length, so it waits for the page to close.
 void PlayNextWaiting() {
-  if (AnyPlaying() || gWaiting->empty()) return;
+  if (AnyPlaying() || gWaiting->empty() || *gWaitingForPages) return;
+  if (Main().IsPageOpen()) {
+    *gWaitingForPages = true;
+    Main().StartRoutine(PlayWhenNoPageIsOpen());
+    return;
+  }
   Waiting next = std::move(gWaiting->front());
   gWaiting->pop_front();
   if (next.chips) {

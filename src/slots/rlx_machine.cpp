@@ -5,6 +5,7 @@
 #include "board/game_main.h"
 #include "engine/animation/reel_machine.h"
 #include "engine/core/run_local.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "foundation/cache.h"
@@ -14,6 +15,7 @@
 #include "foundation/statistics.h"
 #include "sdk/mopub_helper.h"
 #include "sdk/third_party_helper.h"
+#include "slots/celebrations.h"
 #include "slots/hot_mode.h"
 #include "slots/once_more_slots_dialog.h"
 #include "tables/slot_tables.h"
@@ -204,9 +206,19 @@ void RLXMachine::FinishSpin() {
   if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->ShowInterstitial();
 }
 
-void RLXMachine::ShowOnceMoreSlotsDialog() const {
+void RLXMachine::ShowOnceMoreSlotsDialog() {
   const Prize::Kind kind = PrizeOf(mLastMatchValue).kind;
-  if (kind == Prize::Kind::Nothing || kind == Prize::Kind::Fruit) OnceMoreSlotsDialog::ShowDialog();
+  if (kind != Prize::Kind::Nothing && kind != Prize::Kind::Fruit) return;
+  mOfferTimer.Stop();
+  mOfferTimer = StartRoutine(OfferWhenNoPageIsOpen());
+}
+
+// The offer never opens over a page or a celebration; once they are over it still suits only an empty queue.
+Routine RLXMachine::OfferWhenNoPageIsOpen() {
+  while (GameMain::Singleton()->IsPageOpen() || BigwinEffect::Playing() || JackpotEffect::Playing()) {
+    co_await NextFrame();
+  }
+  if (!IsSlots() && !isSpinning) OnceMoreSlotsDialog::ShowDialog();
 }
 
 void RLXMachine::ShowSpinButton(bool show) {

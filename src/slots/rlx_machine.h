@@ -43,7 +43,8 @@ class RLXMachine final : public Component {
   /// Whether any spin is pending, the running one included.
   static bool IsSlots();
   bool IsSpinning() const { return isSpinning; }
-  void ShowOnceMoreSlotsDialog() const;
+  /// Offers one more spin after a spin that paid nothing or a fruit, once no page covers the table.
+  void ShowOnceMoreSlotsDialog();
   void ShowSpinButton(bool show);
   void DelayCall(float seconds, Action handler) { After(seconds, std::move(handler)); }
 
@@ -100,6 +101,8 @@ class RLXMachine final : public Component {
   int mLastMatchValue = -1;
   /// Spins since the last request for an interstitial.
   int mGetSlotsNum = 0;
+  Routine OfferWhenNoPageIsOpen();
+  Timer mOfferTimer;
   /// The stored records of the pending spins, the running one first.
   std::deque<int> mSpins;
 };

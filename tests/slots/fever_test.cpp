@@ -157,5 +157,28 @@ TEST_F(Celebrations, AJackpotRaisesATowerCreditsNothingAndGivesTheInputBack) {
   EXPECT_EQ(State().chips, chips);
 }
 
+TEST_F(Celebrations, APageOpenAtTheWinKeepsTakingPressesAndTheCelebrationAndOfferWaitTillItCloses) {
+  LaunchQuiet();
+  Wait(2);
+  Click("Arena");
+  Wait(1.5);
+  const int chips = State().chips;
+  BigwinEffect::Play(600, 0, 5, 0.01f);
+  Spin("SlotsPair352");
+  Wait(1);
+  EXPECT_FALSE(BigwinEffect::Playing());
+  EXPECT_EQ(State().chips, chips + 600);
+  ASSERT_TRUE(WaitUntil([] { return !RLXMachine::IsSlots(); }, 15));
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen("OnceMoreSlotsDialog"));
+  EXPECT_TRUE(CanClick("Rules"));
+
+  Click("Back");
+  EXPECT_TRUE(WaitUntil([] { return BigwinEffect::Playing(); }, 2));
+  EXPECT_FALSE(IsOpen("OnceMoreSlotsDialog"));
+  EXPECT_TRUE(WaitUntil([] { return IsOpen("OnceMoreSlotsDialog"); }, 10));
+  EXPECT_FALSE(BigwinEffect::Playing());
+}
+
 }  // namespace
 }  // namespace pellora
