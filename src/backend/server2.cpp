@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/cache.h"
 #include "foundation/compatible.h"
+#include "foundation/local_storage.h"
 #include "foundation/putils.h"
 #include "platform/config.h"
 
@@ -30,7 +31,7 @@ RunLocal<std::map<std::string, std::string>> AbtestTags_;
 
 void Store(std::string_view key, std::string_view value) {
   Prefs::SetString(key, value);
-  Prefs::Flush();
+  LocalStorage::Save();
 }
 
 Form Signed(Form form, bool auth) {
@@ -102,7 +103,7 @@ bool Server2::IsFirstLogin() { return Prefs::GetInt(kFirstLogin, 1) != 0; }
 
 void Server2::SetIsNotFirstLogin() {
   Prefs::SetInt(kFirstLogin, 0);
-  Prefs::Flush();
+  LocalStorage::Save();
 }
 
 std::string Server2::GetUserId() { return Cache::GetString(kUserId); }

@@ -4,6 +4,7 @@
 #include "board/game_main.h"
 #include "board/game_manager.h"
 #include "board/off_line_dialog.h"
+#include "board/save_moment.h"
 #include "engine/engine.h"
 #include "engine/scene/scene.h"
 #include "features/shop_config.h"
@@ -48,6 +49,14 @@ void SeedLifetimeTotals() {
   if (PUtils::GetChipGot() == 0 && PUtils::GetStarNumber() >= 1) PUtils::AddChipGot(PUtils::GetStarNumber());
 }
 
+/// Saves at the end of each frame in which something asked for a save.
+Routine SaveWhenAsked() {
+  for (;;) {
+    co_await EndOfFrame();
+    SaveMoment::EndFrame();
+  }
+}
+
 void RequestInterstitial() {
   if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->ShowInterstitial();
 }
@@ -68,6 +77,11 @@ void ApplicationScene::SuperOnAwake() {
   KVApplication::SuperOnAwake();
   Initialize();
   Scene::Load("GameScene");
+}
+
+void ApplicationScene::SuperOnStart() {
+  KVApplication::SuperOnStart();
+  StartRoutine(SaveWhenAsked());
 }
 
 void ApplicationScene::Initialize() {
@@ -114,6 +128,8 @@ void ApplicationScene::EnterBackground() {
   PUtils::SetOneDollarTime();
   Statistics::Instance().SaveStatistics();
   if (Server2* server = Server2::Singleton()) server->UploadLogs("out");
+  // The loop sleeps from here on, and a quit or a kill may follow.
+  SaveMoment::Now();
 }
 
 }  // namespace pellora

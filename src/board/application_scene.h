@@ -26,6 +26,7 @@ class InterstitialRule {
 class ApplicationScene final : public KVApplication {
  private:
   void SuperOnAwake() override;
+  void SuperOnStart() override;
   void OnApplicationFocus(bool focused) override;
 
   void Initialize();

@@ -75,10 +75,10 @@ void GameMain::Update() {
   mTime += Time::Delta();
   if (mTime < kSaveInterval) return;
   mTime = 0;
-  GameManager::GetInstance().SaveSceneChip();
   GameManager::SaveRateMap();
   GameManager::TimeCheck();
   DataCore::Singleton().Save();
+  GameManager::GetInstance().SaveSceneChip();
 }
 
 void GameMain::InitCamera() {

@@ -1,10 +1,12 @@
 #include <unordered_map>
 
+#include "board/board_motion.h"
 #include "board/game_main.h"
 #include "board/game_manager.h"
 #include "board/level_option.h"
 #include "board/ms_base_object.h"
 #include "board/pusher.h"
+#include "board/save_moment.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/data_folder.h"
 #include "foundation/logger.h"
@@ -33,11 +35,10 @@ std::optional<DataStream> Unpack(const std::optional<std::string>& bytes) {
 }
 
 std::optional<DataStream> ReadSavedBoard() {
-  const std::filesystem::path file = board_file::Path();
-  std::error_code error;
-  if (!std::filesystem::exists(file, error)) return std::nullopt;
-  auto stream = Unpack(Tools::ReadByteToFile(file));
-  if (!stream) DataFolder::SetAside(file);
+  const std::optional<std::string> bytes = SaveMoment::ReadBoard();
+  if (!bytes) return std::nullopt;
+  auto stream = Unpack(bytes);
+  if (!stream) DataFolder::SetAside(board_file::Path());
   return stream;
 }
 
@@ -87,11 +88,7 @@ Node* Restore(const ObjectRecord& record, Node& parent) {
 
 }  // namespace
 
-void GameMain::DeleteSavedFile() {
-  std::error_code error;
-  std::filesystem::remove(board_file::Path(), error);
-  if (error) Logger::Error("The board file cannot be deleted: " + error.message());
-}
+void GameMain::DeleteSavedFile() { SaveMoment::DeleteBoard(); }
 
 void GameMain::DeleteGameSceneOldData() {
   const Node* root = LevelOption::Root();
@@ -116,6 +113,7 @@ void GameMain::LoadSceneData() {
   } else {
     PlaceSelectedMachine();
   }
+  SaveMoment::BoardLoaded();
 }
 
 void GameMain::ReloadScene(DataStream& stream) {
@@ -140,6 +138,7 @@ void GameMain::ReloadScene(DataStream& stream) {
                        : Restore(record, parent == restored.end() ? root : *parent->second);
     if (object) restored[record.myData.instanceID] = object;
   }
+  board_motion::Read(stream, restored);
 }
 
 void GameMain::ReloadScene() {

@@ -70,12 +70,15 @@ void GameManager::OnEnterIntoGame() {
 }
 
 void GameManager::OnEnterBackground() {
-  SaveSceneChip();
   SaveRateMap();
   DataCore::Singleton().Save();
   LocalStorage::SetLong(kBackgroundTimeKey, PUtils::GetCurrentTimestamp());
-  LocalStorage::Save();
+  SaveSceneChip();
   mStartPlayGame = false;
+}
+
+void GameManager::StampSaveTime() const {
+  if (mStartPlayGame) LocalStorage::SetLong(kBackgroundTimeKey, PUtils::GetCurrentTimestamp());
 }
 
 int64_t GameManager::GetLastEnterBackgroundTime() const {

@@ -83,8 +83,14 @@ class GameManager final : public Component {
 
   // The board file's writer: game_manager_save.cpp
 
-  /// Does nothing until there is a board.
+  /// Saves the board and the stored settings as one moment (see SaveMoment). Before the board is loaded, only the
+  /// settings.
   void SaveSceneChip();
+  /// The board file's bytes; nothing without a board.
+  std::optional<std::string> BoardBytes();
+  /// While the game is in play, the time of each save is the last that it is known to have run, so that a launch after
+  /// a kill counts only the time since as time away.
+  void StampSaveTime() const;
 
   bool PauseGame = false;
   int mCensusState = 0;
@@ -104,7 +110,6 @@ class GameManager final : public Component {
   Action Landing(std::shared_ptr<Arrival> arrival, Action refresh);
   void Update() override;
   void ForeachObjAndSave(const Node& obj);
-  void WriteDataToFile(const DataStream& stream);
 
   /// Seconds towards the next point of energy.
   float mRecoveryTime = 0;

@@ -1,6 +1,8 @@
+#include "board/board_motion.h"
 #include "board/game_manager.h"
 #include "board/level_option.h"
 #include "board/ms_base_object.h"
+#include "board/save_moment.h"
 #include "foundation/tools.h"
 #include "sdk/kv_utils.h"
 
@@ -10,10 +12,12 @@ std::filesystem::path board_file::Path() {
   return std::filesystem::path(KVUtils::GetWritableFolderPath("data")) / "Save.txt";
 }
 
-void GameManager::SaveSceneChip() {
+void GameManager::SaveSceneChip() { SaveMoment::Now(); }
+
+std::optional<std::string> GameManager::BoardBytes() {
   const Node* root = LevelOption::Root();
   const LevelOption* option = root ? root->Get<LevelOption>() : nullptr;
-  if (!option) return;
+  if (!option) return std::nullopt;
 
   DataStream stream(true);
   MSLevelOptionDataModel header;
@@ -21,9 +25,11 @@ void GameManager::SaveSceneChip() {
   header.serialize(stream);
 
   ForeachObjAndSave(*root);
-  stream.WriteSInt32(static_cast<int32_t>(msobjlist.size()));
-  for (const MSBaseObject* object : std::exchange(msobjlist, {})) object->Serialize(stream);
-  WriteDataToFile(stream);
+  const std::vector<MSBaseObject*> saved = std::exchange(msobjlist, {});
+  stream.WriteSInt32(static_cast<int32_t>(saved.size()));
+  for (const MSBaseObject* object : saved) object->Serialize(stream);
+  board_motion::Write(stream, saved);
+  return Tools::CompressGZip(stream.ToByteArray());
 }
 
 void GameManager::ForeachObjAndSave(const Node& obj) {
@@ -34,10 +40,6 @@ void GameManager::ForeachObjAndSave(const Node& obj) {
     msobjlist.push_back(saved);
     ForeachObjAndSave(*child);
   }
-}
-
-void GameManager::WriteDataToFile(const DataStream& stream) {
-  Tools::WriteByteToFile(Tools::CompressGZip(stream.ToByteArray()), board_file::Path());
 }
 
 }  // namespace pellora

@@ -4,6 +4,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
 
@@ -17,6 +18,10 @@ RunLocal<Ref<LoadingPage>> sSingleton;
 LoadingPage* LoadingPage::Singleton() { return sSingleton->Get(); }
 
 void LoadingPage::Awake() { *sSingleton = this; }
+
+// What lies under the page waits for the player to see it: nothing moves, falls or scores meanwhile.
+void LoadingPage::OnEnable() { Physics::Hold(true); }
+void LoadingPage::OnDisable() { Physics::Hold(false); }
 
 void LoadingPage::SetProgress(float progress) { progressBar->SetValue(progress); }
 

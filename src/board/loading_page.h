@@ -25,6 +25,8 @@ class LoadingPage final : public Component {
 
  private:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   bool isHide = false;

@@ -40,8 +40,9 @@ void Pusher::Awake() {
 }
 
 bool Pusher::ChangeMaxLength(Action handler, Action midHandler, Action startHandler, Action cutOffHandler) {
-  if (mLongPush.requested) return false;
-  mLongPush = {true, std::move(handler), std::move(midHandler), std::move(startHandler), std::move(cutOffHandler)};
+  if (mLongPush.requested && !mLongPush.unclaimed) return false;
+  mLongPush = {
+      true, false, std::move(handler), std::move(midHandler), std::move(startHandler), std::move(cutOffHandler)};
   return true;
 }
 
@@ -51,8 +52,35 @@ bool Pusher::DoLongPush(Action handler, Action midHandler, Action startHandler) 
 
 Action Pusher::AbandonLongPush() { return std::exchange(mLongPush, {}).cutOff; }
 
+Pusher::Phase Pusher::SavedPhase() const {
+  return {static_cast<int>(mStroke), mTime, mSpeed, mLength, mStartPositionZ, node().Position().z,
+          node().LocalScale().x};
+}
+
+void Pusher::RestorePhase(const Phase& phase) {
+  // A block can be only so far from its rest, and no stroke lasts long.
+  constexpr float kMostTravel = 20;
+  constexpr float kMostTime = 60;
+  const auto near = [this](float z) { return std::abs(z - mDefaultPosition.z) <= kMostTravel; };
+  const bool sound = phase.stroke >= 0 && phase.stroke <= static_cast<int>(Stroke::LongReturn) &&
+                     std::abs(phase.time) <= kMostTime && std::abs(phase.speed) <= kPi &&
+                     std::abs(phase.length) <= kMostTravel && near(phase.startZ) && near(phase.z) &&
+                     phase.widthScale > 0 && phase.widthScale <= kLongPushWidth;
+  if (!sound) return;
+  mStroke = static_cast<Stroke>(phase.stroke);
+  mTime = phase.time;
+  mSpeed = phase.speed;
+  mLength = phase.length;
+  mStartPositionZ = phase.startZ;
+  JumpTo(phase.z, {phase.widthScale, mDefaultScale.y, mDefaultScale.z});
+  if (mStroke == Stroke::LongWait) After(kLongPushPause, [this] { mStroke = Stroke::LongForward; });
+  const bool pushing = mStroke == Stroke::LongWait || mStroke == Stroke::LongForward || mStroke == Stroke::LongReturn;
+  mLongPush = {};
+  mLongPush.requested = mLongPush.unclaimed = pushing;
+}
+
 void Pusher::Update() {
-  if (mStroke == Stroke::LongWait) return;
+  if (mStroke == Stroke::LongWait || Physics::Held()) return;
   mTime += Time::Delta();
   // Held at the extreme, so that a stroke is as long at any frame rate and the next one starts without a jump.
   const float angle = std::clamp(mTime * mSpeed, -kQuarterWave, kQuarterWave);

@@ -26,11 +26,29 @@ class Pusher final : public Component {
   /// For a pusher that is being removed: forgets its long push and gives back that push's cut-off handler, if any.
   Action AbandonLongPush();
 
+  /// Where the block is in its strokes, to carry over a save and a relaunch.
+  struct Phase {
+    /// A `Stroke`.
+    int stroke = 0;
+    float time = 0;
+    float speed = 0;
+    float length = 0;
+    float startZ = 0;
+    float z = 0;
+    float widthScale = 1;
+  };
+  Phase SavedPhase() const;
+  /// Goes on from a saved phase. A long push that was under way goes on too, and the next request for one takes it
+  /// over. A phase that makes no sense here is ignored.
+  void RestorePhase(const Phase& phase);
+
  private:
   enum class Stroke { Forward, Return, LongWait, LongForward, LongReturn };
 
   struct LongPush {
     bool requested = false;
+    /// Under way since before a relaunch, with nobody waiting for it yet.
+    bool unclaimed = false;
     Action end, mid, start, cutOff;
   };
 

@@ -7,6 +7,7 @@
 #include "foundation/common.h"
 #include "foundation/const.h"
 #include "foundation/data_core.h"
+#include "foundation/local_storage.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
@@ -40,7 +41,7 @@ void SkillBase::Start() {
   if (lastReset == 0 || PUtils::CheckDateChange(lastReset, now)) {
     Prefs::SetString(kResetTimeKey + mSkillId, NumberText(now));
     Prefs::SetInt(kUseCountKey + mSkillId, SKILL_USE_COUNT_PER_DAY);
-    Prefs::Flush();
+    LocalStorage::Save();
   }
   CheckCD();
 }
@@ -57,7 +58,7 @@ int SkillBase::GetSkillUseCount() const { return Prefs::GetInt(kUseCountKey + mS
 void SkillBase::UseSkill() {
   Prefs::SetInt(kUseCountKey + mSkillId, std::max(1, GetSkillUseCount()) - 1);
   Prefs::SetString(kCoolDownEndKey + mSkillId, NumberText(PUtils::GetCurrentTimestamp() + mSkillCD));
-  Prefs::Flush();
+  LocalStorage::Save();
   CheckCD();
 }
 

@@ -74,6 +74,7 @@ void Engine::Frame(double seconds) {
 }
 
 void Engine::StepPhysics() {
+  if (Physics::Held()) return;
   // Counted in steps, so that a frame of exactly two steps never rounds to one or three.
   constexpr double kTolerance = 1e-3;
   mUnstepped += Time::Delta() / Time::kFixedDelta;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/local_storage.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/stored.h"
@@ -27,7 +28,7 @@ std::string Compatible::GetConfigGroup() {
 
 void Compatible::SetConfigGroup(std::string_view group) {
   Prefs::SetString(kGroupKey, group);
-  Prefs::Flush();
+  LocalStorage::Save();
 }
 
 const std::vector<std::string>& Compatible::FruitNames() {

@@ -27,8 +27,10 @@ std::string SaveText() {
   return JsonText({{"coins", "[" + coins + "]"}, {"version", "1"}});
 }
 
-/// What the answer lacks stays as it is.
+/// What the answer lacks stays as it is. The group comes first, since it sets the caps and the prompts that the
+/// balances meet.
 void Apply(const Response& response, GameMain& game) {
+  Compatible::SetConfigGroup(response.GetDataFieldString("cash_100", "A"));
   if (BalanceFile balance; balance.Load(json::Nested(response.GetDataFieldObject("balance")))) {
     PUtils::SetStarNumber(balance.chips);
     PUtils::SetUSDNumber(balance.money);
@@ -42,7 +44,6 @@ void Apply(const Response& response, GameMain& game) {
     }
     CollectionData::Singleton().LoadCoinFiles(fruits);
   }
-  Compatible::SetConfigGroup(response.GetDataFieldString("cash_100", "A"));
 }
 
 void HideLoadingPage() {

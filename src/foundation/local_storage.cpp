@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/save_moment.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 
@@ -45,6 +46,8 @@ bool FromJson(const Json& object, TextMap<Value>& into) {
 }
 
 }  // namespace
+
+void LocalStorage::Save() { SaveMoment::Request(); }
 
 void LocalStorage::SetLong(std::string_view key, std::int64_t value) { SetString(key, NumberText(value)); }
 

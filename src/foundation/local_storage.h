@@ -11,12 +11,13 @@
 
 namespace pellora {
 
-/// The stored settings, with 64-bit integers as decimal text and whole objects as JSON. Only Save flushes.
+/// The stored settings, with 64-bit integers as decimal text and whole objects as JSON. Only Save makes them durable.
 /// A stored text that does not parse reads as absent, and a copy of it is kept (see KeepDamaged).
 class LocalStorage {
  public:
   static bool HasKey(std::string_view key) { return Prefs::HasKey(key); }
-  static void Save() { Prefs::Flush(); }
+  /// At the end of the frame, together with the board (see SaveMoment).
+  static void Save();
 
   static void SetInt(std::string_view key, int value) { Prefs::SetInt(key, value); }
   static int GetInt(std::string_view key, int defaultValue = 0) { return Prefs::GetInt(key, defaultValue); }

@@ -23,6 +23,44 @@ std::string DollarsKey() { return Today("dollarSumInDay"); }
 
 std::int64_t WholeSeconds(double seconds) { return static_cast<std::int64_t>(std::floor(seconds)); }
 
+std::string DateText() {
+  const DateTime today = Calendar::LocalNow();
+  return FormatInvariant("{0:D4}-{1:D2}-{2:D2}", today.year, today.month, today.day);
+}
+
+/// The local date on which the day's fevers last started afresh.
+constexpr char kFeverDateKey[] = "HOTMODE_NUM_DAY_DATE";
+
+/// From the last counted day on, the day's keys are never reset and add up across days. The daily limits that read
+/// them count each calendar day instead, in a sum of their own that starts afresh on each local date.
+class CalendarDaySum {
+ public:
+  explicit CalendarDaySum(std::string stem) : mKey(std::move(stem) + "OnDate"), mDateKey(mKey + "Date") {}
+
+  float Get() const { return Prefs::GetString(mDateKey) == DateText() ? Prefs::GetFloat(mKey) : 0; }
+  void Add(float amount) const {
+    const float sum = Get() + amount;
+    setting::SetString(mDateKey, DateText());
+    setting::SetFloat(mKey, sum);
+  }
+
+ private:
+  std::string mKey;
+  std::string mDateKey;
+};
+
+const CalendarDaySum& RefillsToday() {
+  static const CalendarDaySum sum("recoverSum");
+  return sum;
+}
+
+const CalendarDaySum& DollarsToday() {
+  static const CalendarDaySum sum("dollarSum");
+  return sum;
+}
+
+bool PastTheLastCountedDay() { return PUtils::GetSignInDayNum() >= kLastCountedDay; }
+
 }  // namespace
 
 std::int64_t PUtils::ConvertToUnixTimestamp(const DateTime& date) { return WholeSeconds(Calendar::FromLocal(date)); }
@@ -49,13 +87,32 @@ bool PUtils::IsDiffentDaySignIn() {
 
 int PUtils::GetOneDayClickSum() { return Prefs::GetInt(ClicksKey()); }
 void PUtils::AddOneDayClickSum() { setting::AddInt(ClicksKey(), 1); }
-int PUtils::GetOneDayRecoverSum() { return Prefs::GetInt(RefillsKey()); }
-float PUtils::GetOneDayDollarSum() { return Prefs::GetFloat(DollarsKey()); }
-void PUtils::AddOneDayDollarSum(float dollar) { setting::SetFloat(DollarsKey(), GetOneDayDollarSum() + dollar); }
+int PUtils::GetOneDayRecoverSum() {
+  return PastTheLastCountedDay() ? static_cast<int>(RefillsToday().Get()) : Prefs::GetInt(RefillsKey());
+}
+
+float PUtils::GetOneDayDollarSum() {
+  return PastTheLastCountedDay() ? DollarsToday().Get() : Prefs::GetFloat(DollarsKey());
+}
+
+void PUtils::AddOneDayDollarSum(float dollar) {
+  setting::SetFloat(DollarsKey(), Prefs::GetFloat(DollarsKey()) + dollar);
+  DollarsToday().Add(dollar);
+}
 
 void PUtils::AddOneDayRecoverSum() {
   setting::AddInt(RefillsKey(), 1);
+  RefillsToday().Add(1);
   Logger::Log("AddOneDayRecoverSum => " + NumberText(GetOneDayRecoverSum()));
+}
+
+// A launch on a new date and the midnight checkpoint of a game left running both start the day's fevers afresh.
+// Whichever comes first on a date does, so that no date gets two days' allowance.
+void PUtils::ResetHotModeNumDay() {
+  const std::string today = DateText();
+  if (DataCore::Singleton().GetString(kFeverDateKey) == today) return;
+  DataCore::Singleton().SetString(kFeverDateKey, today);
+  typed::SetInt(Const::HotModeNumDay, 0);
 }
 
 std::int64_t PUtils::GetFirstStartupTime() { return DataCore::Singleton().GetLong(Const::FirstStartupTime); }

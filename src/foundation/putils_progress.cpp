@@ -103,7 +103,6 @@ void PUtils::IncHotModeNum() { typed::Increment(Const::HotModeNum); }
 int PUtils::GetHotModeNum() { return typed::Int(Const::HotModeNum); }
 void PUtils::IncHotModeNumDay() { typed::Increment(Const::HotModeNumDay); }
 int PUtils::GetHotModeNumDay() { return typed::Int(Const::HotModeNumDay); }
-void PUtils::ResetHotModeNumDay() { typed::SetInt(Const::HotModeNumDay, 0); }
 void PUtils::IncHotModeClickSum() { typed::Increment(Const::HotModeClickSum); }
 int PUtils::GetHotModeClickSum() { return typed::Int(Const::HotModeClickSum); }
 

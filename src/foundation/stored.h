@@ -8,26 +8,32 @@
 #include "foundation/local_storage.h"
 #include "foundation/saturate.h"
 
-// Writes that are durable when they return, for the game state's one-key operations.
+// Writes for the game state's one-key operations. They are durable with the next save, at the end of the frame, when
+// the board and the balances are saved as one moment (see SaveMoment).
 
 /// Keys of the stored settings.
 namespace pellora::setting {
 
 inline void SetInt(std::string_view key, int value) {
   Prefs::SetInt(key, value);
-  Prefs::Flush();
+  LocalStorage::Save();
+}
+
+inline void SetString(std::string_view key, std::string_view value) {
+  Prefs::SetString(key, value);
+  LocalStorage::Save();
 }
 
 inline void AddInt(std::string_view key, int amount) { SetInt(key, SaturatingAdd(Prefs::GetInt(key), amount)); }
 
 inline void SetFloat(std::string_view key, float value) {
   Prefs::SetFloat(key, value);
-  Prefs::Flush();
+  LocalStorage::Save();
 }
 
 inline void SetLong(std::string_view key, std::int64_t value) {
   LocalStorage::SetLong(key, value);
-  Prefs::Flush();
+  LocalStorage::Save();
 }
 
 }  // namespace pellora::setting

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/storage/prefs.h"
+#include "foundation/local_storage.h"
 #include "foundation/number_text.h"
 #include "sdk/android_jo.h"
 
@@ -34,7 +35,7 @@ std::string KVBaseEditor::GetUUID() {
   if (!Prefs::HasKey(kKey)) {
     const std::string fourDigits = NumberText(Random::Range(1000, 9999));
     Prefs::SetString(kKey, platform::Services::Current().device->UniqueIdentifier() + fourDigits);
-    Prefs::Flush();
+    LocalStorage::Save();
   }
   return Prefs::GetString(kKey);
 }

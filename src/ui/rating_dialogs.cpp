@@ -49,7 +49,7 @@ void RateFiveStarDialog::OnClickRate() {
   OnCloseClicked();
   if (defaultStars < kGoodRating) return FeedbackDialog::ShowDialog(defaultStars);
   Prefs::SetInt(kRatedKey, 1);
-  Prefs::Flush();
+  LocalStorage::Save();
   KvSdk::Base::KVBase::OpenRatePage(PUtils::GetPackageId());
 }
 

@@ -66,6 +66,22 @@ TEST_F(BackendUpgradeTest, UploadsTheOldSaveOnceAndTakesBackWhatTheHostDecides) 
   EXPECT_EQ(host.Count(kUpgradePath), 1);
 }
 
+// Group A's cap and rating prompt are not for a group-B player.
+TEST_F(BackendUpgradeTest, TheGroupIsSetBeforeTheBalancesMeetItsCapAndItsPrompts) {
+  for (const float dollars : {50.0f, 5.0f}) {
+    SCOPED_TRACE(dollars);
+    const TempFolder install;
+    settings.dataFolder = install.Path();
+    host.AnswerData(kUpgradePath, fmt::format(R"({{"balance":{{"money":"{}","chips":40}},"cash_100":"B"}})", dollars));
+    Launch(OldSave);
+    EXPECT_EQ(State().group, "B");
+    EXPECT_EQ(PUtils::GetUSDNumber(), dollars);
+    Wait(3);
+    EXPECT_THAT(State().dialogs, Not(testing::Contains(HasSubstr("Rate"))));
+    Quit();
+  }
+}
+
 TEST_F(BackendUpgradeTest, AnUnusableAnswerCostsThePlayerNothing) {
   for (const char* answer :
        {"", R"({"code":"x","time":1,"message":"","data":{"cash_100":"B"}})",

@@ -81,7 +81,8 @@ TEST_F(BoardFileTest, BringsBackPosesAndParentsButNotWhatWasBeingRemoved) {
 
   ASSERT_THAT(Ids(), ElementsAre("Dollar3", "4_2"));
   const auto pieces = LevelOption::Pieces();
-  EXPECT_EQ(pieces[0]->Position(), Vec3(-26.7f, -7, -83));
+  // The records keep three decimals, and the block of motion after them the exact pose.
+  EXPECT_EQ(pieces[0]->Position(), Vec3(-26.7004f, -7, -83));
   EXPECT_NEAR(std::abs(glm::dot(pieces[0]->Rotation(), tilt)), 1, 1e-5);
   EXPECT_EQ(pieces[1]->Parent(), pieces[0]);
   EXPECT_LT(glm::distance(pieces[1]->Position(), kOnBed), 0.003);
@@ -137,11 +138,29 @@ TEST_F(BoardFileTest, SetsADamagedFileAsideAndLoadsTheStartingLevel) {
   }
 }
 
+TEST_F(BoardFileTest, ADamagedBlockOfMotionLeavesTheBoardStillButWhole) {
+  OpenTable();
+  const std::string records = Payload({Record("chip01", 1), Record("chip02", 2)});
+  DataStream absurd(true);
+  absurd.WriteString16("pellora.motion");
+  absurd.WriteSInt32(1);
+  absurd.WriteSInt32(1);
+  absurd.WriteSInt32(1);
+  for (int i = 0; i < 3; ++i) absurd.WriteSInt32(0x7fc00000);  // not a number
+  for (const auto& [name, block] :
+       {std::pair("absurd", absurd.ToByteArray()), {"cut short", "\0\x0epellora.mo"s}, {"foreign", "\0\3abc"s}}) {
+    SCOPED_TRACE(name);
+    Load(Tools::CompressGZip(records + block));
+    EXPECT_THAT(Ids(), ElementsAre("chip01", "chip02"));
+    EXPECT_THAT(Log(), HasSubstr("The board's motion is left out"));
+  }
+}
+
 TEST_F(BoardFileTest, KeepsTheOldFileWhenAWriteFails) {
   OpenTable();
   GameManager::GetInstance().SaveSceneChip();
   const std::string before = ReadFile(board_file::Path());
-  std::filesystem::create_symlink("/dev/full", board_file::Path().string() + ".tmp");
+  std::filesystem::create_symlink("/dev/full", board_file::Path().string() + ".next.tmp");
   Main().DeleteGameSceneOldData();
   GameManager::GetInstance().SaveSceneChip();
   EXPECT_EQ(ReadFile(board_file::Path()), before);

@@ -147,6 +147,45 @@ TEST_F(GameStateTest, DailySumsRunOnFromDayEight) {
   EXPECT_EQ(PUtils::GetOneDayClickSum(), 3);
 }
 
+// Day 8's keys go on counting across days, but the daily limits that read them count each calendar date.
+TEST_F(GameStateTest, FromDayEightTheDailyLimitsStartAfreshOnEachDate) {
+  Compatible::SetConfigGroup("B");
+  for (int day = 1; day < 8; ++day) PUtils::AddSignInDayNum();
+  for (int unit = 0; unit < 400; ++unit) PUtils::AddOneDayRecoverSum();
+  PUtils::AddOneDayDollarSum(12.5f);
+  EXPECT_EQ(PUtils::GetPowerRecTime(), 540);
+  EXPECT_FLOAT_EQ(PUtils::GetOneDayDollarSum(), 12.5f);
+
+  clock.Skip(86400);
+  Relaunch();
+  PUtils::AddSignInDayNum();
+  EXPECT_EQ(PUtils::GetPowerRecTime(), 3) << "the fast refill is back on a new date";
+  EXPECT_EQ(PUtils::GetOneDayDollarSum(), 0);
+  PUtils::AddOneDayRecoverSum();
+  PUtils::AddOneDayDollarSum(0.5f);
+  EXPECT_EQ(PUtils::GetOneDayRecoverSum(), 1);
+  EXPECT_FLOAT_EQ(PUtils::GetOneDayDollarSum(), 0.5f);
+  EXPECT_EQ(Prefs::GetInt("recoverSumInDay8"), 401);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("dollarSumInDay8"), 13);
+}
+
+TEST_F(GameStateTest, TheDaysFeversStartAfreshOncePerDate) {
+  const auto useTen = [] {
+    for (int fever = 0; fever < 10; ++fever) PUtils::IncHotModeNumDay();
+  };
+  useTen();
+  MoveTo({2026, 3, 11, 0, 0, 5});
+  PUtils::ResetHotModeNumDay();  // the midnight checkpoint of a game left running
+  EXPECT_EQ(PUtils::GetHotModeNumDay(), 0);
+  useTen();
+  MoveTo({2026, 3, 11, 8, 0, 0});
+  PUtils::ResetHotModeNumDay();  // a launch later that date
+  EXPECT_EQ(PUtils::GetHotModeNumDay(), 10);
+  MoveTo({2026, 3, 12, 8, 0, 0});
+  PUtils::ResetHotModeNumDay();
+  EXPECT_EQ(PUtils::GetHotModeNumDay(), 0);
+}
+
 TEST_F(GameStateTest, TheGiftIsDueAfterMoreThanADay) {
   EXPECT_FALSE(PUtils::IsOneDollarTimeMatch());
   PUtils::SetOneDollarTime();

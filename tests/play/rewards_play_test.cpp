@@ -91,6 +91,10 @@ TEST_P(SkillPlay, ItIsUsedFreeThenByVideoThenForCash) {
     Quit();
     Skip(600);
     Enter();
+    // The shaken pile goes on falling after the relaunch, and may win a spin and its offer of one more.
+    WaitUntil([] { return State().spins == 0; }, 30);
+    Wait(4);
+    while (!State().dialogs.empty() && CanClick("Close")) Press("Close");
   };
   const auto uses = [&] { return Prefs::GetInt(skill == "Wall" ? "SKILL_USE_COUNTWALL" : "SKILL_USE_COUNTSHAKE"); };
   Set("local.organic", "true");

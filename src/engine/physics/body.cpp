@@ -93,6 +93,27 @@ void PhysicsBody::Jump() {
   Wake();
 }
 
+void PhysicsBody::Resume(const Rigidbody::Motion& saved) {
+  if (!InWorld()) {
+    mResumed = saved;
+    return;
+  }
+  mResumed.reset();
+  if (IsDynamic()) {
+    motion.velocity = ToBullet(saved.velocity);
+    motion.spin = ToBullet(saved.spin);
+  }
+  mStillSteps = std::clamp(saved.stillSteps, 0, kStepsToSleep);
+  asleep = IsDynamic() && IsDrowsy() && motion.velocity.isZero() && motion.spin.isZero();
+  mRestPose = pose;
+  disturbs = false;
+}
+
+Rigidbody::Motion PhysicsBody::SavedMotion() const {
+  if (mResumed) return *mResumed;
+  return {FromBullet(motion.velocity), FromBullet(motion.spin), mStillSteps};
+}
+
 void PhysicsBody::SweepTo(Vec3 position) {
   node->SetPosition(position);
   mPoseStamp = node->PoseStamp();

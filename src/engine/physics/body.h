@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/physics/contact_points.h"
@@ -57,6 +58,13 @@ struct PhysicsBody {
   void Configure();
   /// Puts the body where its object is, with no motion in between.
   void Jump();
+  /// Takes up a saved motion on entering the world, and disturbs nothing by entering.
+  void Resume(const Rigidbody::Motion& saved);
+  Rigidbody::Motion SavedMotion() const;
+  /// On entering the world.
+  void TakeUpSavedMotion() {
+    if (mResumed) Resume(*mResumed);
+  }
   /// Moves the object at once and leaves the body to sweep after it.
   void SweepTo(Vec3 position);
 
@@ -107,6 +115,8 @@ struct PhysicsBody {
   /// Steps for which it has stayed near mRestPose.
   int mStillSteps = 0;
   Pose mRestPose;
+  /// A saved motion waiting for the body to enter the world.
+  std::optional<Rigidbody::Motion> mResumed;
 };
 
 }  // namespace pellora

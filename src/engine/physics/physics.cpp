@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/run_local.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/node.h"
 
@@ -53,6 +54,16 @@ void Rigidbody::MovePosition(Vec3 position) {
   Simulation::Get().Follow(body);
   body.SweepTo(position);
 }
+
+Rigidbody::Motion Rigidbody::SavedMotion() const { return Body().SavedMotion(); }
+void Rigidbody::RestoreMotion(const Motion& motion) { Body().Resume(motion); }
+
+namespace {
+RunLocal<bool> gHeld;
+}  // namespace
+
+void Physics::Hold(bool held) { *gHeld = held; }
+bool Physics::Held() { return *gHeld; }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance) {
   const auto hits = RaycastAll(ray, maxDistance);

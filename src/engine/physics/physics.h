@@ -74,6 +74,19 @@ class Rigidbody final : public Component {
   /// carrying what it touches. Setting the transform instead is a jump.
   void MovePosition(Vec3 position);
 
+  /// What a body is doing, to carry over a save and a relaunch.
+  struct Motion {
+    Vec3 velocity{0};
+    /// In radians a second.
+    Vec3 spin{0};
+    /// Steps for which it has stayed still; a body sleeps once it and all that it presses on have stayed long enough.
+    int stillSteps = 0;
+  };
+  Motion SavedMotion() const;
+  /// Puts the body back to what it was doing when saved, in place of the jolt of entering the world: it wakes nothing
+  /// that it touches. Meant for a body that has not yet taken part in a step.
+  void RestoreMotion(const Motion& motion);
+
  private:
   /// Of the collider beside it, which must be there.
   PhysicsBody& Body() const;
@@ -97,6 +110,10 @@ class Physics {
   static std::vector<float> ContactDepths();
   /// The world matrix to draw an object with: for a moving body, between its last two steps.
   static Mat4 DrawnMatrix(const Node& node);
+
+  /// While held, no step runs: bodies stay where they are and keep their motion for later.
+  static void Hold(bool held);
+  static bool Held();
 
   // Only the engine calls these.
   /// Announces a frame that takes `steps` steps and ends `remainder` of a step after the last.

@@ -43,6 +43,7 @@ void Simulation::Follow(PhysicsBody& body) {
   body.Configure();
   body.Jump();
   mBroadPhase.Insert(body);
+  body.TakeUpSavedMotion();
 }
 
 void Simulation::BeginFrame(int steps, float remainder) {

@@ -181,16 +181,20 @@ void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
 void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Prefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void Prefs::Flush() {
+bool Prefs::Flush() {
   Store& store = *gStore;
-  if (store.unflushed.empty() || !store.database) return;
+  if (!store.database) return false;
+  if (store.unflushed.empty()) return true;
   try {
     store.database->Write(store.unflushed, store.values);
     store.unflushed.clear();
     if (std::exchange(store.failing, false)) log::Info("The stored settings are being saved again");
+    return true;
   } catch (const DatabaseError& error) {
-    if (std::exchange(store.failing, true)) return;
-    log::Error(fmt::format("Cannot save the stored settings ({}); the changes are kept for later", error.what()));
+    if (!std::exchange(store.failing, true)) {
+      log::Error(fmt::format("Cannot save the stored settings ({}); the changes are kept for later", error.what()));
+    }
+    return false;
   }
 }
 

@@ -18,8 +18,9 @@ class Prefs {
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
 
-  /// Makes every change durable, in one transaction. A failure is logged and the changes wait for the next flush.
-  static void Flush();
+  /// Makes every change durable, in one transaction. A failure is logged, answers false, and the changes wait for the
+  /// next flush.
+  static bool Flush();
 
   /// Loads the store of a data folder for the run; only the engine calls it. A damaged database is set aside under
   /// another name. Throws when the store cannot be opened at all.

@@ -1,0 +1,140 @@
+#include "board/save_moment.h"
+
+#include <regex>
+
+#include "board/board_test.h"
+#include "engine/storage/prefs.h"
+#include "foundation/tools.h"
+#include "support/files.h"
+
+namespace pellora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveMomentTest : public BoardTest {
+ protected:
+  static std::vector<Vec3> Positions() {
+    std::vector<Vec3> positions;
+    for (const Node* piece : LevelOption::Pieces()) positions.push_back(piece->Position());
+    return positions;
+  }
+
+  /// Goes on in a copy of the data folder as it is now, as a launch after a kill would find it. Answers the board file
+  /// that the kill left.
+  std::string LaunchAfterAKill() {
+    const fs::path copy = killed.Path() / "data";
+    fs::copy(settings.dataFolder, copy, fs::copy_options::recursive);
+    const std::string board = ReadFile(copy / board_file::Path().lexically_relative(settings.dataFolder));
+    Quit();  // What the quit saves goes to the original, not to the copy.
+    Relaunched(copy);
+    return board;
+  }
+
+  void Relaunched(const fs::path& data) {
+    settings.dataFolder = data;
+    Launch();
+  }
+
+  /// The seconds away that the last launch or return added.
+  int OfflineSeconds() const {
+    static const std::regex kLine("Current Offline Time: (\\d+)");
+    std::smatch match;
+    const std::string log = Log();
+    int seconds = -1;
+    for (auto at = log.cbegin(); std::regex_search(at, log.cend(), match, kLine); at = match[0].second) {
+      seconds = std::stoi(match[1]);
+    }
+    return seconds;
+  }
+
+  TempFolder killed;
+};
+
+// The starting table, left alone, loses nothing; quit at any moment of its play, it loses nothing after the relaunch
+// either, and nothing under the loading page moves.
+TEST_F(SaveMomentTest, ARelaunchedTableGoesOnAsTheSavedOneWould) {
+  for (const double quitAt : {3.3, 7.9, 12.6, 17.45}) {
+    SCOPED_TRACE(quitAt);
+    const TempFolder data;
+    Relaunched(data.Path());
+    Wait(quitAt);
+    EXPECT_EQ(State().won + State().lost, 0);
+
+    Quit();
+    Start();
+    ASSERT_TRUE(WaitUntil([] { return BoardTally::Pieces() > 0; }));
+    const auto covered = Positions();
+    ASSERT_FALSE(TableIsUp());
+    ASSERT_TRUE(WaitForTable());
+    EXPECT_EQ(Positions(), covered) << "the pile moved under the loading page";
+    Wait(6);
+    EXPECT_EQ(State().won + State().lost, 0);
+  }
+}
+
+// A kill rolls the board and the balances back to the same moment, the last save, and counts only the time since then
+// as time away.
+TEST_F(SaveMomentTest, AKillRollsTheBoardAndTheBalancesBackTogether) {
+  struct Moment {
+    int energy;
+    int chips;
+    std::vector<std::string> ids;
+  };
+  std::map<std::string, Moment> moments;
+  afterFrame = [&] { moments[ReadFile(board_file::Path())] = {State().energy, State().chips, Ids()}; };
+  OpenTable();
+  Focus(false);
+  Skip(60);
+  Focus(true);
+  for (int tap = 0; tap < 20; ++tap) {
+    Tap({0.3f + 0.1f * (tap % 5), 0.5f});
+    Wait(0.4);
+  }
+  ASSERT_LT(State().energy, 40);
+  afterFrame = nullptr;
+
+  const std::string board = LaunchAfterAKill();
+  EXPECT_LE(OfflineSeconds(), 1) << "the killed run's play counted as time away";
+  const auto found = moments.find(board);
+  ASSERT_NE(found, moments.end());
+  const Moment& saved = found->second;
+  EXPECT_EQ(State().energy, saved.energy);
+  EXPECT_EQ(State().chips, saved.chips);
+  EXPECT_EQ(Ids(), saved.ids);
+}
+
+// A save that a kill cut short leaves either the last moment or the new one, whole: never the new board with the old
+// balances, or the other way round.
+TEST_F(SaveMomentTest, ASaveCutShortIsFinishedOrForgottenWhole) {
+  OpenTable();
+  GameManager::GetInstance().SaveSceneChip();
+  const std::string saved = ReadFile(board_file::Path());
+  Main().DeleteGameSceneOldData();
+  Put("chip05", kOnBed);
+  const std::string emptied = *GameManager::GetInstance().BoardBytes();
+  const fs::path next = board_file::Path().string() + ".next";
+
+  struct Case {
+    const char* name;
+    bool settingsTookIt;
+    std::vector<std::string> ids;
+  };
+  for (const Case& cut : {Case{"before the settings took it", false, {}}, Case{"after", true, {"chip05"}}}) {
+    SCOPED_TRACE(cut.name);
+    std::ofstream(board_file::Path(), std::ios::binary) << saved;
+    std::ofstream(next, std::ios::binary) << emptied;
+    Prefs::SetString("BOARD_DIGEST", PUtils::MD5Encrypt(cut.settingsTookIt ? emptied : saved));
+    Main().RefreshGameFromGameLevel();
+    if (cut.settingsTookIt) {
+      EXPECT_EQ(Ids(), cut.ids);
+      EXPECT_EQ(ReadFile(board_file::Path()), emptied);
+    } else {
+      EXPECT_GT(Ids().size(), 100u);
+    }
+    EXPECT_FALSE(fs::exists(next));
+  }
+}
+
+}  // namespace
+}  // namespace pellora
