@@ -1,5 +1,7 @@
 #include "kill/journal.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -43,7 +45,17 @@ void Journal::WatchFlushes() {
 }
 
 void Journal::NoteFrameEnd(double unixNow, bool boardSaved) {
-  Write({Balances::Read(), Balances::Read(), unixNow, boardSaved});
+  Entry entry = Last();
+  entry.unixNow = unixNow;
+  entry.boardSaved = boardSaved;
+  Write(entry);
+}
+
+void Journal::NoteKill(std::string_view moment) {
+  Entry entry = Last();
+  std::fill(std::begin(entry.killedIn), std::end(entry.killedIn), '\0');
+  moment.copy(entry.killedIn, sizeof entry.killedIn - 1);
+  Write(entry);
 }
 
 void Journal::Write(const Entry& entry) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 namespace pellora::killing {
 
@@ -26,6 +27,8 @@ class Journal {
     Balances flushed, flushing;
     double unixNow = 0;
     bool boardSaved = false;
+    /// The worst moment at which the game killed itself; empty for a kill from outside.
+    char killedIn[24] = {};
   };
 
   /// Call it before the first fork.
@@ -33,8 +36,11 @@ class Journal {
 
   /// From now on, notes each flush of this process's stored settings just before it commits.
   static void WatchFlushes();
-  /// Between two frames, every change of a balance must have been flushed.
+  /// Notes the time and whether there is a board file. The balances that a kill must leave are those of the last
+  /// flush, which may be half a second behind the play.
   void NoteFrameEnd(double unixNow, bool boardSaved);
+
+  void NoteKill(std::string_view moment);
 
   const Entry& Last() const { return mEntries[mLast]; }
 

@@ -1,4 +1,5 @@
 #include "monkey/monkey.h"
+#include "monkey/moments.h"
 
 #include <fmt/format.h>
 
@@ -73,9 +74,11 @@ void Monkey::Step() {
     int atTable, covered;
   };
   static constexpr Move kMoves[] = {
-      {&Monkey::PlayTable, 300, 0},    {&Monkey::PressButton, 350, 700},  {&Monkey::TapAnywhere, 80, 100},
-      {&Monkey::DragAnywhere, 30, 90}, {&Monkey::LeaveAndReturn, 25, 15}, {&Monkey::JumpClock, 15, 8},
-      {&Monkey::Relaunch, 6, 2},       {&Monkey::GetLucky, 60, 4},        {&Monkey::UpsetHost, 10, 4},
+      {&Monkey::PlayTable, 300, 0},      {&Monkey::PressButton, 350, 700},
+      {&Monkey::TapAnywhere, 80, 100},   {&Monkey::DragAnywhere, 30, 90},
+      {&Monkey::LeaveAndReturn, 25, 15}, {&Monkey::JumpClock, 15, 8},
+      {&Monkey::Relaunch, 6, 2},         {&Monkey::GetLucky, 60, 4},
+      {&Monkey::UpsetHost, 10, 4},       {&Monkey::LeaveAtAWorstMoment, 12, 4},
   };
   if (!mDriver.Running()) return Launch();
   if (Input::WantsText() && !OneIn(4)) TypeSomething();
@@ -146,6 +149,23 @@ void Monkey::TypeSomething() {
   mDriver.Type(text);
 }
 
+void Monkey::LeaveAtAWorstMoment() {
+  constexpr double kLongestWait = 20;
+  std::string_view moment = WorstMoment();
+  for (double waited = 0; moment.empty() && waited < kLongestWait && mDriver.Running(); waited += 0.25) {
+    if (mDriver.CanClick(kTable)) Tap({mRandom.Range(0.2f, 0.8f), 0.5f});
+    mDriver.Wait(0.25);
+    moment = WorstMoment();
+  }
+  if (moment.empty() || !mDriver.Running()) return;
+  ++mMet[fmt::format("left in: {}", moment)];
+  if (relaunches && OneIn(2)) {
+    QuitAndLaunch();
+  } else {
+    LeaveAndReturn();
+  }
+}
+
 void Monkey::LeaveAndReturn() {
   Tell("focus off");
   mDriver.Focus(false);
@@ -169,6 +189,11 @@ void Monkey::Relaunch() {
   if (!relaunches) return;
   // A launch would also free a player who is trapped, so the way back is usually proved first.
   if (!OneIn(3)) ReturnToTable();
+  QuitAndLaunch();
+}
+
+void Monkey::QuitAndLaunch() {
+  Tell("quit");
   mDriver.Focus(false);
   mWatch.Check();
   const Kept kept = Kept::Read();

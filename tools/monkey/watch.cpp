@@ -43,24 +43,20 @@ int64_t Cents(float dollars) { return std::llround(static_cast<double>(dollars) 
 
 }  // namespace
 
-// What is won is the player's at once: a balance and its lifetime total go up together, in the same frame, however long
-// the flight that shows it. A balance goes down only by itself, when the player spends. So the balance, plus what still
-// flies to it on screen, is what was won less what was spent.
+// What is won is the player's at once: a piece won off the table counts in the lifetime total and reaches the balance
+// in the same frame, however long the flight that shows it. Prizes that count in no total, and spending, only add to
+// and take from the balance, so the check is that the balance gains at least what the total counts, in any frame in
+// which nothing was spent and the balance is below its cap.
 void Watch::CheckLedger() {
   const auto follow = [](Ledger& last, int64_t balance, int64_t won, int64_t cap, const char* what) {
     const Ledger now{balance, won};
     const Ledger before = std::exchange(last, now);
     if (before.balance < 0) return;
     const int64_t gained = now.balance - before.balance, counted = now.won - before.won;
-    if (gained < 0) {
-      Require(counted == 0, "{} {} were spent and {} won in one frame", -gained, what, counted);
-    } else {
-      // A capped balance takes less than is counted.
-      Require(gained == counted || (gained < counted && now.balance >= cap),
-              "{} {} were won, but {} reached the balance", counted, what, gained);
-    }
+    Require(gained < 0 || gained >= counted || now.balance >= cap, "{} {} were won, but {} reached the balance",
+            counted, what, gained);
   };
-  follow(mChips, PUtils::GetStarNumber(), PUtils::GetChipGot(), std::numeric_limits<int32_t>::max(), "chips");
+  follow(mChips, PUtils::GetStarNumber(), PUtils::GetChipGot(), PUtils::GetMaxCoinNumber(), "chips");
   follow(mCents, Cents(PUtils::GetUSDNumber()), Cents(PUtils::GetUSDNumberTotal()), Cents(PUtils::GetMaxDollarNumber()),
          "cents");
 }
