@@ -11,6 +11,7 @@
 #include "board/pieces.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
+#include "foundation/arrival.h"
 #include "foundation/putils.h"
 #include "slots/hot_mode.h"
 #include "slots/rlx_machine.h"
@@ -46,6 +47,8 @@ void Watch::Check() {
   Require(PUtils::GetCanDragNumber() >= 0, "the energy is {}", PUtils::GetCanDragNumber());
   Require(PUtils::GetStarNumber() >= 0, "the chips are {}", PUtils::GetStarNumber());
   Require(PUtils::GetUSDNumber() >= 0, "the dollars are {}", PUtils::GetUSDNumber());
+  const InFlight flying = Arrival::Total();
+  Require(flying.chips >= 0 && flying.cents >= 0, "{} chips and {} cents are flying", flying.chips, flying.cents);
   if (++mFrames % kFramesPerSecond != 0) return;
   CheckNotes();
   CheckProgress();
