@@ -86,13 +86,13 @@ bool GameMain::ChangeBlockMaxLength(Action handler, Action midHandler, Action st
   if (!Pusher::Singleton()) return false;
   mWaitingPushes.push_back(
       {std::move(handler), std::move(midHandler), std::move(startHandler), std::move(cutOffHandler)});
-  if (!mPushing) StartNextLongPush();
+  StartNextLongPush();
   return true;
 }
 
 void GameMain::StartNextLongPush() {
   Pusher* pusher = Pusher::Singleton();
-  if (mWaitingPushes.empty() || !pusher) return;
+  if (mPushing || mWaitingPushes.empty() || !pusher) return;
   LongPushRequest& next = mWaitingPushes.front();
   const Action end = Guarded([this, handler = next.end] {
     mPushing = false;
@@ -105,14 +105,12 @@ void GameMain::StartNextLongPush() {
     if (handler) handler();
     StartNextLongPush();
   });
-  mPushing = pusher->ChangeMaxLength(end, next.mid, next.start, cutOff);
-  if (!mPushing) {
+  if (!pusher->ChangeMaxLength(end, next.mid, next.start, cutOff)) {
     // Someone else's push is under way.
-    Delay(kPushRetry, [this] {
-      if (!mPushing) StartNextLongPush();
-    });
+    Delay(kPushRetry, [this] { StartNextLongPush(); });
     return;
   }
+  mPushing = true;
   mWaitingPushes.pop_front();
 }
 

@@ -81,7 +81,12 @@ std::optional<Entry> Read(const Json& stored) {
   return entry;
 }
 
-void Store() { LocalStorage::SetString(PendingPrizes::kKey, PendingPrizes::Text()); }
+// Saved with the board, as one moment: a piece that a prize has dropped is on the board of the same moment that counts
+// it as dropped.
+void Store() {
+  LocalStorage::SetString(PendingPrizes::kKey, PendingPrizes::Text());
+  LocalStorage::Save();
+}
 
 }  // namespace
 

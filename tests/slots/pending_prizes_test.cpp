@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "board/level_option.h"
 #include "board/ms_base_object.h"
 #include "engine/storage/prefs.h"
@@ -21,7 +23,8 @@ class PendingPrizesTest : public SlotsTest {
   /// The pieces of a kind on the table, by the first letter of their ids.
   static int PiecesOf(char letter) {
     int count = 0;
-    for (const Node* piece : LevelOption::Pieces()) count += MSBaseObject::Of(const_cast<Node&>(*piece)).itemid[0] == letter;
+    for (const Node* piece : LevelOption::Pieces())
+      count += MSBaseObject::Of(const_cast<Node&>(*piece)).itemid[0] == letter;
     return count;
   }
 
@@ -39,6 +42,17 @@ class PendingPrizesTest : public SlotsTest {
     }
     return count;
   }
+
+  /// Goes on from a copy of the data folder as it is now, as a launch after a kill would find it.
+  void LaunchAfterAKill() {
+    const std::filesystem::path copy = killed.Path() / "data";
+    std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
+    Quit();
+    settings.dataFolder = copy;
+    Launch();
+  }
+
+  TempFolder killed;
 
   /// Relaunches, and clears what the board file brought back before any prize drops again.
   void RelaunchQuiet() {
@@ -65,6 +79,21 @@ TEST_F(PendingPrizesTest, QueuedSpinsAndAPrizeHalfDroppedComeBackAndArePaidOnce)
   EXPECT_EQ(Statistics::Instance().SlotRun(), 2) << "the resumed spin is not counted again";
   EXPECT_TRUE(WaitUntil([] { return !RLXMachine::IsSlots(); }, 70));
   EXPECT_TRUE(PendingPrizes::Entries().empty());
+}
+
+TEST_F(PendingPrizesTest, AKillInMidPrizeKeepsWhatDroppedAndWhatIsLeftInStep) {
+  LaunchQuiet();
+  const int before = PUtils::GetDropPassiveChipNum();
+  const auto dropped = [before] { return PUtils::GetDropPassiveChipNum() - before; };
+  Spin("SlotsPair333");
+  ASSERT_TRUE(WaitUntil([&] { return dropped() >= 10; }, 20));
+  Wait(0.1);
+
+  LaunchAfterAKill();
+  ASSERT_THAT(Kinds(), ElementsAre(Kind::Spin));
+  EXPECT_EQ(dropped() + PendingPrizes::Entries()[0].count, 25);
+  ASSERT_TRUE(WaitUntil([] { return PendingPrizes::Entries().empty(); }, 30));
+  EXPECT_EQ(dropped(), 25);
 }
 
 TEST_F(PendingPrizesTest, ATowerCutOffByAQuitRisesAgainAndNoneOfItsPiecesAreKept) {

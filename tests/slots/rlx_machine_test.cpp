@@ -17,7 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 
-
 class SlotMachine : public SlotsTest {
  protected:
   static ReelMachine& Reels() { return *Scene::Find("AllReels")->Get<ReelMachine>(); }

@@ -12,6 +12,7 @@
 #include "board/pieces.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
+#include "foundation/arrival.h"
 #include "foundation/putils.h"
 #include "slots/hot_mode.h"
 #include "slots/rlx_machine.h"
@@ -68,6 +69,8 @@ void Watch::Check() {
   Require(PUtils::GetStarNumber() >= 0, "the chips are {}", PUtils::GetStarNumber());
   Require(PUtils::GetUSDNumber() >= 0, "the dollars are {}", PUtils::GetUSDNumber());
   CheckLedger();
+  const InFlight flying = Arrival::Total();
+  Require(flying.chips >= 0 && flying.cents >= 0, "{} chips and {} cents are flying", flying.chips, flying.cents);
   if (++mFrames % kFramesPerSecond != 0) return;
   CheckNotes();
   CheckProgress();
