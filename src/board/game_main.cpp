@@ -1,5 +1,7 @@
 #include "board/game_main.h"
 
+#include <algorithm>
+
 #include "backend/gserver.h"
 #include "backend/server2.h"
 #include "board/game_manager.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "features/collection_data.h"
+#include "foundation/arrival.h"
 #include "foundation/cache.h"
 #include "foundation/compatible.h"
 #include "foundation/const.h"
@@ -22,8 +25,10 @@
 #include "foundation/statistics.h"
 #include "sdk/korvel_analytics.h"
 #include "sdk/third_party_helper.h"
+#include "slots/pending_prizes.h"
 #include "slots/rlx_machine.h"
 #include "tables/strings_template.h"
+#include "ui/dialog_base.h"
 #include "ui/one_dollar_dialog.h"
 
 namespace pellora {
@@ -111,6 +116,7 @@ void GameMain::Startup() {
   }
   Statistics::Instance().StatisticsSaver();
   ReportRetentionDay2();
+  PendingPrizes::ResumeWhenPlayable();
 }
 
 void GameMain::RefreshGameFromGameLevel() {
@@ -136,9 +142,16 @@ void GameMain::ReportRetentionDay2() {
   }
 }
 
-void GameMain::RefreshStarLabelValue() { mTextStar->text = LabelText(PUtils::GetStarNumber(), "N0"); }
+// The counters leave out what is still flying to them, and count up as it lands.
 
-void GameMain::RefreshUSDLabelValue() { mTextUSD->text = DollarLabelText(PUtils::GetUSDNumber()); }
+void GameMain::RefreshStarLabelValue() {
+  mTextStar->text = LabelText(std::max(PUtils::GetStarNumber() - Arrival::Total().chips, 0), "N0");
+}
+
+void GameMain::RefreshUSDLabelValue() {
+  const double dollars = static_cast<double>(PUtils::GetUSDNumber()) - Arrival::Total().cents / 100.0;
+  mTextUSD->text = DollarLabelText(std::max(dollars, 0.0));
+}
 
 void GameMain::RefreshCanDragNumber() { mTextNum2->text = LabelText(PUtils::GetCanDragNumber()); }
 
@@ -160,5 +173,10 @@ void GameMain::RefreshLineTime(int time) {
 void GameMain::HideLineTime() { mTextTime->node().SetActive(false); }
 
 void GameMain::EnableUIEvent(bool enable) { mEventMask->SetActive(!enable); }
+
+bool GameMain::IsPageOpen() const {
+  const auto open = [](const Ref<Node>& page) { return page && page->ActiveSelf(); };
+  return open(mHome) || open(mCashout) || open(mRedeem) || open(mCollect) || DialogBase::AnyShown();
+}
 
 }  // namespace pellora

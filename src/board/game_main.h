@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,8 @@ class GameMain final : public Component {
   void HideLineTime();
   /// False puts the input blocker over the screen.
   void EnableUIEvent(bool enable);
+  /// Whether a page of the menu, or a dialog, covers the table.
+  bool IsPageOpen() const;
   Timer Delay(float time, Action handler) { return After(time, std::move(handler)); }
   Timer SetInterval(float time, Action handler) { return Every(time, std::move(handler)); }
   void ClearTimer(const Timer& timer) { timer.Stop(); }
@@ -79,9 +82,10 @@ class GameMain final : public Component {
   /// Gives the kind of the next piece, or nothing to leave one out.
   using KindSource = std::function<std::optional<std::string>()>;
 
-  void DropRandomChipIntoScene(int number, Action handler = {});
+  /// `dropped` runs after each piece.
+  void DropRandomChipIntoScene(int number, Action handler = {}, Action dropped = {});
   /// Spreads the notes over `time` seconds, if that is above 0.
-  void DropRandomDollarIntoScene(int number, float time, Action handler = {});
+  void DropRandomDollarIntoScene(int number, float time, Action handler = {}, Action dropped = {});
   void DropRandomIntoScene(int number, KindSource keys, float time, Action handler = {});
   void DropRandomSpecialIntoScene(int number);
   void DropMatchObjectFromRLX() { DropMatchObject(); }
@@ -93,13 +97,15 @@ class GameMain final : public Component {
 
   // Long push, tower, walls and shake: game_main_events.cpp
 
-  /// Asks for a long push, at whose end a tower starts to rise and `handler` runs. If the machine is replaced before
-  /// that, `cutOffHandler` runs instead. Answers false, and calls nothing, when there is no pusher or it already has a
-  /// long push to make.
+  /// Asks for a long push, at whose end a tower starts to rise and `handler` runs. A push asked for while another is
+  /// under way waits for it. If the machine is replaced before the push ends, `cutOffHandler` runs instead. Answers
+  /// false, and calls nothing, when there is no pusher.
   bool ChangeBlockMaxLength(Action handler = {}, Action midHandler = {}, Action startHandler = {},
                             Action cutOffHandler = {});
   void ResetBlockIntoNormalSize();
-  void ShowTower();
+  /// Raises the named tower, or one drawn at random. Until it has risen it is kept among the pending prizes, and the
+  /// board file leaves its pieces out: a relaunch raises it again.
+  void ShowTower(std::string name = {});
   /// Raises the walls for `time` seconds, or for the skill's usual time when that is below 1.
   void AppearWall(bool dropChips, int time);
   /// Raises the walls again if their stored end is still ahead.
@@ -194,6 +200,12 @@ class GameMain final : public Component {
   void ReportRetentionDay2();
   void OnSMPPowerChanged(Object& sender, const ValueChangedArgs& args);
 
+  struct LongPushRequest {
+    Action end, mid, start, cutOff;
+  };
+  /// Hands the next waiting long push to the pusher, when it has none.
+  void StartNextLongPush();
+
   /// Runs `step` that many times with a wait after each, then `done`.
   Routine RunDrops(int number, float interval, Action step, Action done);
   void DropKind(const std::optional<std::string>& kind);
@@ -212,6 +224,9 @@ class GameMain final : public Component {
   bool mWallAppeared = false;
   /// Lowers the walls; a later wall replaces it.
   Timer mWallTimer;
+  /// Long pushes asked for while another was under way, in order.
+  std::deque<LongPushRequest> mWaitingPushes;
+  bool mPushing = false;
 };
 
 }  // namespace pellora

@@ -45,21 +45,23 @@ Routine GameMain::RunDrops(int number, float interval, Action step, Action done)
   if (done) done();
 }
 
-void GameMain::DropRandomChipIntoScene(int number, Action handler) {
+void GameMain::DropRandomChipIntoScene(int number, Action handler, Action dropped) {
   Count(*mDropCoinTip, number);
-  const auto step = [this] {
+  const auto step = [this, dropped = std::move(dropped)] {
     DropKind(GetPassiveChip());
     PUtils::IncDropPassiveChipNum(1);
     Count(*mDropCoinTip, -1);
+    if (dropped) dropped();
   };
   StartRoutine(RunDrops(number, kCoinInterval, step, std::move(handler)));
 }
 
-void GameMain::DropRandomDollarIntoScene(int number, float time, Action handler) {
+void GameMain::DropRandomDollarIntoScene(int number, float time, Action handler, Action dropped) {
   Count(*mDropDollarTip, number);
-  const auto step = [this] {
+  const auto step = [this, dropped = std::move(dropped)] {
     DropKind(GetPassiveDollar());
     Count(*mDropDollarTip, -1);
+    if (dropped) dropped();
   };
   StartRoutine(RunDrops(number, NoteInterval(number, time), step, std::move(handler)));
 }

@@ -16,6 +16,7 @@
 #include "foundation/putils.h"
 #include "sdk/mopub_helper.h"
 #include "sdk/third_party_helper.h"
+#include "slots/pending_prizes.h"
 #include "ui/ui_effect.h"
 
 namespace pellora {
@@ -44,9 +45,22 @@ std::string DrawTowerName() {
   return notes ? numbered("dollarTower") : coins;
 }
 
-void ReleaseTower(Node& tower) {
+/// Seconds after which a long push that the pusher refused is offered again.
+constexpr float kPushRetry = 0.5f;
+
+/// What a tower's pieces are saved as once it has risen.
+struct RisingTower {
+  std::vector<std::pair<Ref<MSBaseObject>, int>> kinds;
+  int pending = 0;
+};
+
+void ReleaseTower(Node& tower, const RisingTower& rising) {
+  for (const auto& [piece, kind] : rising.kinds) {
+    if (piece) piece->itemtype = kind;
+  }
   for (const MSBaseObject* piece : tower.GetInChildren<MSBaseObject>()) piece->node().SetParent(LevelOption::Root());
   tower.Destroy();
+  PendingPrizes::Remove(rising.pending);
   TowerChip::canTrigger() = true;
   if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->ShowInterstitial();
 }
@@ -69,30 +83,59 @@ std::string ChooseBigChip() {
 }  // namespace
 
 bool GameMain::ChangeBlockMaxLength(Action handler, Action midHandler, Action startHandler, Action cutOffHandler) {
+  if (!Pusher::Singleton()) return false;
+  mWaitingPushes.push_back(
+      {std::move(handler), std::move(midHandler), std::move(startHandler), std::move(cutOffHandler)});
+  StartNextLongPush();
+  return true;
+}
+
+void GameMain::StartNextLongPush() {
   Pusher* pusher = Pusher::Singleton();
-  const Action end = Guarded([this, handler = std::move(handler)] {
+  if (mPushing || mWaitingPushes.empty() || !pusher) return;
+  LongPushRequest& next = mWaitingPushes.front();
+  const Action end = Guarded([this, handler = next.end] {
+    mPushing = false;
     ShowTower();
     if (handler) handler();
+    StartNextLongPush();
   });
-  return pusher &&
-         pusher->ChangeMaxLength(end, std::move(midHandler), std::move(startHandler), std::move(cutOffHandler));
+  const Action cutOff = Guarded([this, handler = next.cutOff] {
+    mPushing = false;
+    if (handler) handler();
+    StartNextLongPush();
+  });
+  if (!pusher->ChangeMaxLength(end, next.mid, next.start, cutOff)) {
+    // Someone else's push is under way.
+    Delay(kPushRetry, [this] { StartNextLongPush(); });
+    return;
+  }
+  mPushing = true;
+  mWaitingPushes.pop_front();
 }
 
 void GameMain::ResetBlockIntoNormalSize() {
   if (Pusher* pusher = Pusher::Singleton()) pusher->ResetNormalLength();
 }
 
-void GameMain::ShowTower() {
+void GameMain::ShowTower(std::string name) {
   TowerChip::triggered() = false;
   TowerChip::canTrigger() = false;
-  const std::string name = DrawTowerName();
+  if (name.empty()) name = DrawTowerName();
   Logger::Log("Load Tower: " + name);
   ThirdPartyHelper::TrackEvent("jackpot_" + name);
 
   Node* tower = MSBaseObject::Build(name, LevelOption::Root());
   if (!tower) return Logger::Log("--------------加载塔失败--------------");
   tower->SetPosition(kTowerStart);
-  tween::MoveY(*tower, kTowerHeight, kTowerRiseTime).Unscaled().OnComplete(*tower, [tower] { ReleaseTower(*tower); });
+  // Half risen, its pieces would stand in the table; a relaunch raises the tower again instead.
+  RisingTower rising{{}, PendingPrizes::Add(PendingPrizes::Kind::Tower, name)};
+  for (MSBaseObject* piece : tower->GetInChildren<MSBaseObject>()) {
+    rising.kinds.emplace_back(piece, std::exchange(piece->itemtype, ObjectRecord::kNotRestored));
+  }
+  tween::MoveY(*tower, kTowerHeight, kTowerRiseTime).Unscaled().OnComplete(*tower, [tower, rising] {
+    ReleaseTower(*tower, rising);
+  });
 }
 
 void GameMain::SetCubeBaffleVisible(bool visible) {

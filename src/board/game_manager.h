@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace pellora {
 
 struct ActiveRandomTemplate;
+class Arrival;
 class DataStream;
 class MSBaseObject;
 
@@ -65,7 +67,7 @@ class GameManager final : public Component {
 
   // Flights: game_manager_flights.cpp
 
-  /// These two credit their amount when the flight lands.
+  /// These two credit their amount at once; the counter counts it in when the flight lands.
   void AddGameCoin(int score, const Node& piece);
   void AddGameUSD(float dollar, const Node& piece);
   void PlayGiftEffect(const Node& piece, Action handler);
@@ -104,6 +106,8 @@ class GameManager final : public Component {
   int PlayOffLineVideoNum = 0;
 
  private:
+  /// Refreshes a counter now, and lands the arrival and refreshes it again when called.
+  Action Landing(std::shared_ptr<Arrival> arrival, Action refresh);
   void Update() override;
   void ForeachObjAndSave(const Node& obj);
 

@@ -4,6 +4,7 @@
 #include "engine/core/screen.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/scene.h"
+#include "foundation/arrival.h"
 #include "foundation/putils.h"
 #include "ui/coin_effect.h"
 #include "ui/dollar_effect.h"
@@ -31,13 +32,20 @@ Ref<Effect> NewEffect(const std::string& name) {
 
 }  // namespace
 
+Action GameManager::Landing(std::shared_ptr<Arrival> arrival, Action refresh) {
+  refresh();
+  return Guarded([arrival = std::move(arrival), refresh] {
+    if (arrival) arrival->LandShare();
+    refresh();
+  });
+}
+
+// A scored piece is the player's at once; its flight shows it arriving at the counter.
+
 void GameManager::AddGameCoin(int score, const Node& piece) {
   mGetChipSum = (mGetChipSum + 1) % kChipSumCycle;
   const Vec2 start = GetUIPositionFromWorldGameOjbect(piece);
-  const Action credit = Guarded([this, score] {
-    PUtils::AddStarNumber(score);
-    refreshGameStar();
-  });
+  const Action credit = Landing(CreditChipsNow(PUtils::AddStarNumber, score, 1), [this] { refreshGameStar(); });
   if (score < kCountedCoin) {
     NewEffect<CoinEffect>("coinEffect")->Init(score, start, credit);
   } else {
@@ -47,10 +55,7 @@ void GameManager::AddGameCoin(int score, const Node& piece) {
 
 void GameManager::AddGameUSD(float dollar, const Node& piece) {
   if (std::ranges::find(kNoteValues, dollar) == std::end(kNoteValues)) return;
-  const Action credit = Guarded([this, dollar] {
-    PUtils::AddUSDNumber(dollar);
-    refreshGameUSD();
-  });
+  const Action credit = Landing(CreditDollarsNow(PUtils::AddUSDNumber, dollar, 1), [this] { refreshGameUSD(); });
   NewEffect<DollarEffect>("dollarEffect")->Init(dollar, GetUIPositionFromWorldGameOjbect(piece), credit);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,8 @@
 #include "engine/scene/node.h"
 
 namespace pellora {
+
+class Arrival;
 
 /// The game's state, and the small services that every screen uses. Main thread only. Unless noted, a setter makes its
 /// change durable at once. Each section below has its own putils_*.cpp.
@@ -111,13 +115,16 @@ class PUtils {
   static std::string GetCurrencySymbol();
   static std::string GetCurrencyName();
 
-  // Flights of n pieces that credit the whole amount when the last one lands. An amount of 0 or less starts none.
+  // Flights of n pieces that credit the whole amount at once and show it arriving: the counter counts up as they land,
+  // and the handler runs when the last one has. An amount of 0 or less starts none.
 
   static void AddDollarWithAnimation(float dollar, int n, Action handler = {});
   static void AddDollarWithAnimation2(std::function<void(float)> AddFunc, float dollar, int n, Action handler = {});
   static void AddChipWithAnimation(std::function<void(int)> AddFunc, int chips, int n, Action handler = {});
   static void AddPigChipWithAnimation(std::function<void(int)> AddFunc, int chips, int n, Action handler = {});
   static void AddPigDollarWithAnimation(std::function<void(float)> AddFunc, float dollar, int n, Action handler = {});
+  /// Flies chips that were credited already, as a celebration does once it is over. Null flies nothing.
+  static void FlyArrivedChips(std::shared_ptr<Arrival> arrival, int n, Action handler = {});
 
   // Days. Timestamps are Unix seconds and dates are local.
 

@@ -2,6 +2,7 @@
 
 #include "board/game_manager.h"
 #include "engine/scene/scene.h"
+#include "foundation/arrival.h"
 #include "foundation/logger.h"
 #include "foundation/putils.h"
 #include "ui/flight.h"
@@ -24,41 +25,59 @@ constexpr Origin kOverPiggy{"DialogNode", {}, 67, 200};
 /// Canvas units that the scatter reaches to either side.
 constexpr int kSideScatter = 100;
 
-/// Starts `count` pieces and calls `landed` once, when the last of them lands.
-void Launch(std::string_view path, const Origin& origin, int count, const Action& landed) {
+/// Starts `count` pieces, each of which lands its share of `arrival`, and calls `landed` once, when the last lands.
+void Launch(std::string_view path, const Origin& origin, int count, std::shared_ptr<Arrival> arrival,
+            const Action& landed) {
   const Ref<Node> canvas = Scene::Find("Canvas");
   const Vec2 centre = origin.around.empty() ? Vec2(0) : Vec2(Ref<Node>(canvas->Child(origin.around))->LocalPosition());
   const auto flying = std::make_shared<int>(count);
   for (int i = 0; i < count; ++i) {
     const Vec2 offset{Random::Range(-kSideScatter, kSideScatter), origin.bottom + Random::Range(0, origin.height)};
     const Ref<Node> piece = PUtils::InstantiateDump(path, canvas->Child(origin.parent), true);
-    piece->Get<PlainFlight>()->Init(0, centre + offset, [flying, landed] {
+    piece->Get<PlainFlight>()->Init(0, centre + offset, [flying, arrival, landed] {
+      arrival->LandShare();
       if (--*flying == 0) landed();
     });
   }
 }
 
-void FlyDollars(const Origin& origin, std::function<void(float)> credit, float dollar, int n, Action handler) {
+// The amount is the player's from the moment the flight starts: a quit, the background or a kill while it flies loses
+// nothing. The flight only shows it arriving.
+
+void FlyDollars(const Origin& origin, const std::function<void(float)>& credit, float dollar, int n, Action handler) {
   if (dollar <= 0) return;
-  Launch("Prefabs/Effects/dollarEffectNo", origin, n, [=] {
+  std::shared_ptr<Arrival> arrival = CreditDollarsNow(credit, dollar, n);
+  if (!arrival) arrival = std::make_shared<Arrival>(InFlight{}, n);
+  GameManager::GetInstance().refreshGameUSD();
+  Launch("Prefabs/Effects/dollarEffectNo", origin, n, std::move(arrival), [=] {
     Logger::Log("PUtil.AddDollarWithAnimation ==> End");
-    credit(dollar);
     GameManager::GetInstance().refreshGameUSD();
     if (handler) handler();
   });
 }
 
-void FlyChips(const Origin& origin, std::function<void(int)> credit, int chips, int n, Action handler) {
+void FlyChips(const Origin& origin, const std::function<void(int)>& credit, int chips, int n, Action handler) {
   if (chips <= 0) return;
-  Launch("Prefabs/Effects/CoinEffectNo", origin, n, [=] {
+  std::shared_ptr<Arrival> arrival = CreditChipsNow(credit, chips, n);
+  if (!arrival) arrival = std::make_shared<Arrival>(InFlight{}, n);
+  GameManager::GetInstance().refreshGameStar();
+  Launch("Prefabs/Effects/CoinEffectNo", origin, n, std::move(arrival), [=] {
     Logger::Log("PUtil.AddChipWithAnimation ==> End");
-    credit(chips);
     GameManager::GetInstance().refreshGameStar();
     if (handler) handler();
   });
 }
 
 }  // namespace
+
+void PUtils::FlyArrivedChips(std::shared_ptr<Arrival> arrival, int n, Action handler) {
+  if (!arrival) return;
+  Launch("Prefabs/Effects/CoinEffectNo", kOverBoard, n, std::move(arrival), [handler = std::move(handler)] {
+    Logger::Log("PUtil.AddChipWithAnimation ==> End");
+    GameManager::GetInstance().refreshGameStar();
+    if (handler) handler();
+  });
+}
 
 void PUtils::AddDollarWithAnimation(float dollar, int n, Action handler) {
   FlyDollars(kOverBoard, AddUSDNumber, dollar, n, std::move(handler));

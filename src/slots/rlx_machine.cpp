@@ -5,6 +5,7 @@
 #include "board/game_main.h"
 #include "engine/animation/reel_machine.h"
 #include "engine/core/run_local.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "foundation/cache.h"
@@ -14,6 +15,7 @@
 #include "foundation/statistics.h"
 #include "sdk/mopub_helper.h"
 #include "sdk/third_party_helper.h"
+#include "slots/celebrations.h"
 #include "slots/hot_mode.h"
 #include "slots/once_more_slots_dialog.h"
 #include "tables/slot_tables.h"
@@ -73,10 +75,38 @@ bool RLXMachine::IsSlots() { return Cache::GetInt(kPending) > 0; }
 void RLXMachine::StartRLX() {
   if (!slotMachine) return;
   Logger::Log(fmt::format("StartRLX isSpinning={}", isSpinning));
-  Common::PlaySoundEffect("Game:getSlot");
+  // The once-more reward sets the claim just before it queues its spin.
+  if (IsOnceMoreSlots) PendingPrizes::SetOnceMore(true);
+  Enqueue(PendingPrizes::Add(PendingPrizes::Kind::Spin));
+}
+
+void RLXMachine::ResumeSpin(int pendingId) {
+  const PendingPrizes::Entry* spin = PendingPrizes::Find(pendingId);
+  if (!spin) return;
+  // Its prize was paid in full; only the pause after it was left.
+  if (spin->count == 0 || !slotMachine) return PendingPrizes::Remove(pendingId);
+  IsOnceMoreSlots = IsOnceMoreSlots || PendingPrizes::OnceMore();
+  Enqueue(pendingId);
+}
+
+void RLXMachine::Enqueue(int pendingId) {
+  mSpins.push_back(pendingId);
   getSlotTip->SetSlotNum(Cache::AddInt(kPending, 1));
   getSlotTip->Play();
   if (!isSpinning && !HotMode::Runs()) StartRLXInner();
+  // After the draw, so that the sound's choice of clip leaves the draw as the random source would give it.
+  Common::PlaySoundEffect("Game:getSlot");
+}
+
+PendingPrizes::Entry* RLXMachine::RunningSpin() const {
+  return isSpinning && !mSpins.empty() ? PendingPrizes::Find(mSpins.front()) : nullptr;
+}
+
+void RLXMachine::CountDropped() {
+  PendingPrizes::Entry* spin = RunningSpin();
+  if (!spin || spin->count <= 0) return;
+  --spin->count;
+  PendingPrizes::Changed();
 }
 
 void RLXMachine::RestartRLX() {
@@ -84,31 +114,44 @@ void RLXMachine::RestartRLX() {
 }
 
 void RLXMachine::StartRLXInner() {
-  PUtils::IncSlotNum();
+  const PendingPrizes::Entry* spin = mSpins.empty() ? nullptr : PendingPrizes::Find(mSpins.front());
+  // A spin that an earlier run started was counted there.
+  const bool resumed = spin && !spin->result.empty();
+  if (!resumed) PUtils::IncSlotNum();
   isSpinning = true;
   reelMatch = false;
   mLastMatchValue = -1;
   InitRollReels();
   slotMachine->Spin();
+  if (resumed) return;
   Statistics::Instance().CountSlotRun();
   ReportMilestone(Statistics::Instance().SlotRun());
 }
 
 void RLXMachine::InitRollReels() {
   slotMachine->fixedStops = false;
-  const std::string key = GetRandomKey();
+  PendingPrizes::Entry* spin = RunningSpin();
+  const bool resumed = spin && !spin->result.empty();
+  std::string key = resumed ? spin->result : GetRandomKey();
+  if (!resumed) PendingPrizes::SetOnceMore(IsOnceMoreSlots);
   const SlotTemplate* row = SlotTemplate::Tem(key);
   if (!row) return;
 
   slotMachine->fixedStops = true;
   std::array values{row->slot1, row->slot2, row->slot3};
-  if (PUtils::GetSlotNum() == 1) {
+  if (!resumed && PUtils::GetSlotNum() == 1) {
     values.fill(kTowerValue);
+    key = fmt::format("SlotsPair{0}{0}{0}", kTowerValue);
     ThirdPartyHelper::TrackEvent("get_slot_777_1");
   } else {
     Logger::Log(fmt::format("Set Reels Fixed Value {{{}}} = {{{}}}", key, fmt::join(values, ",")));
   }
   for (size_t i = 0; i < values.size(); ++i) slotMachine->reels[i]->fixedStopIndex = values[i] - 1;
+  // Drawn once: a quit before the prize is paid brings back the same result, not a new draw.
+  if (spin && !resumed) {
+    spin->result = key;
+    PendingPrizes::Changed();
+  }
 }
 
 void RLXMachine::OnReelStart() { Logger::Log("(REEL START)"); }
@@ -145,6 +188,10 @@ void RLXMachine::FinishSpin() {
   // Read before the next spin clears it.
   const bool wonTower = mLastMatchValue == kTowerValue;
   isSpinning = false;
+  if (!mSpins.empty()) {
+    PendingPrizes::Remove(mSpins.front());
+    mSpins.pop_front();
+  }
   const int pending = Cache::AddInt(kPending, -1);
   if (pending <= 0) {
     getSlotTip->PlayReverse();
@@ -159,9 +206,19 @@ void RLXMachine::FinishSpin() {
   if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->ShowInterstitial();
 }
 
-void RLXMachine::ShowOnceMoreSlotsDialog() const {
+void RLXMachine::ShowOnceMoreSlotsDialog() {
   const Prize::Kind kind = PrizeOf(mLastMatchValue).kind;
-  if (kind == Prize::Kind::Nothing || kind == Prize::Kind::Fruit) OnceMoreSlotsDialog::ShowDialog();
+  if (kind != Prize::Kind::Nothing && kind != Prize::Kind::Fruit) return;
+  mOfferTimer.Stop();
+  mOfferTimer = StartRoutine(OfferWhenNoPageIsOpen());
+}
+
+// The offer never opens over a page or a celebration; once they are over it still suits only an empty queue.
+Routine RLXMachine::OfferWhenNoPageIsOpen() {
+  while (GameMain::Singleton()->IsPageOpen() || BigwinEffect::Playing() || JackpotEffect::Playing()) {
+    co_await NextFrame();
+  }
+  if (!IsSlots() && !isSpinning) OnceMoreSlotsDialog::ShowDialog();
 }
 
 void RLXMachine::ShowSpinButton(bool show) {

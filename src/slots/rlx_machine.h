@@ -1,8 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/scene/node.h"
+#include "slots/pending_prizes.h"
 
 namespace pellora {
 
@@ -34,12 +36,15 @@ class RLXMachine final : public Component {
   void InitRLXMachine();
   /// Queues one spin.
   void StartRLX();
+  /// Queues a spin that the last run left unfinished, with the result it had drawn and what was left of its prize.
+  void ResumeSpin(int pendingId);
   /// Goes on with the spins that waited out a fever.
   void RestartRLX();
   /// Whether any spin is pending, the running one included.
   static bool IsSlots();
   bool IsSpinning() const { return isSpinning; }
-  void ShowOnceMoreSlotsDialog() const;
+  /// Offers one more spin after a spin that paid nothing or a fruit, once no page covers the table.
+  void ShowOnceMoreSlotsDialog();
   void ShowSpinButton(bool show);
   void DelayCall(float seconds, Action handler) { After(seconds, std::move(handler)); }
 
@@ -68,8 +73,13 @@ class RLXMachine final : public Component {
   void Awake() override;
   void Start() override;
 
+  void Enqueue(int pendingId);
   void StartRLXInner();
   void InitRollReels();
+  /// The stored record of the running spin; null when there is none.
+  PendingPrizes::Entry* RunningSpin() const;
+  /// Counts one piece of the running spin's prize as dropped.
+  void CountDropped();
   void OnReelStart();
   void OnEachReelFinished(int) {}
   void OnReelsFinished();
@@ -91,6 +101,10 @@ class RLXMachine final : public Component {
   int mLastMatchValue = -1;
   /// Spins since the last request for an interstitial.
   int mGetSlotsNum = 0;
+  Routine OfferWhenNoPageIsOpen();
+  Timer mOfferTimer;
+  /// The stored records of the pending spins, the running one first.
+  std::deque<int> mSpins;
 };
 
 }  // namespace pellora

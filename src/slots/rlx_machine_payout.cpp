@@ -60,29 +60,42 @@ void RLXMachine::DoMiddleMatch(int reelValue, int multiple) {
     return OnRLXEnd();
   }
 
+  // A prize that an earlier run began to pay goes on with what it had left.
+  PendingPrizes::Entry* spin = RunningSpin();
+  const bool resumed = spin && spin->count >= 0;
+  const Kind kind = payout->prize.kind;
+  const int pieces = resumed ? spin->count : payout->prize.count * multiple;
+  if (spin && !resumed) {
+    spin->count = kind == Kind::Coins || kind == Kind::Notes ? pieces : kind == Kind::Nothing ? 0 : 1;
+    PendingPrizes::Changed();
+  }
+
   ThirdPartyHelper::TrackEvent(fmt::format("get_slot_r{0}{0}{0}", reelValue));
   if (payout->sound) Common::PlaySoundEffect(payout->sound);
   GameMain& main = *GameMain::Singleton();
-  const int pieces = payout->prize.count * multiple;
   const Action endSpin = Guarded([this] { OnRLXEnd(); });
-  switch (payout->prize.kind) {
+  const Action dropped = Guarded([this] { CountDropped(); });
+  switch (kind) {
     case Kind::Tower: main.Delay(kFanfareTime, Guarded([this] { PayTower(); })); break;
     case Kind::Fruit: PayFruit(); break;
-    case Kind::Coins: main.DropRandomChipIntoScene(pieces, endSpin); break;
-    case Kind::Notes: main.DropRandomDollarIntoScene(pieces, 0, endSpin); break;
+    case Kind::Coins: main.DropRandomChipIntoScene(pieces, endSpin, dropped); break;
+    case Kind::Notes: main.DropRandomDollarIntoScene(pieces, 0, endSpin, dropped); break;
     case Kind::Nothing: endSpin(); break;
   }
-  (Statistics::Instance().*payout->count)();
+  if (!resumed) (Statistics::Instance().*payout->count)();
 }
 
 void RLXMachine::PayTower() {
   const Action endSpin = Guarded([this] { OnRLXEnd(); });
   const auto onStart = [] { Common::PlaySoundEffect("Game:wine02"); };
-  const auto onEnd = [endSpin] {
+  // The tower that rises now is kept on its own, so the spin has nothing left to pay.
+  const Action onEnd = Guarded([this, endSpin] {
+    CountDropped();
     Common::PlaySoundEffect("Game:cheering");
     endSpin();
-  };
-  // The spin ends too when the pusher is busy, or is swapped away before it is done.
+  });
+  // A push that another is making waits for it. The spin ends too when there is no pusher, or it is swapped away
+  // before it is done.
   if (!GameMain::Singleton()->ChangeBlockMaxLength(onEnd, nullptr, onStart, endSpin)) endSpin();
 }
 
@@ -90,6 +103,7 @@ void RLXMachine::PayFruit() {
   const Ref<Node> banner = PUtils::InstantiateDump("Prefabs/Effects/fruitEffect", Scene::Find("FontsEffect"));
   banner->Get<EffectDrop>()->Init({0, 0}, Guarded([this] {
                                     GameMain::Singleton()->DropMatchObjectFromRLX();
+                                    CountDropped();
                                     OnRLXEnd();
                                   }));
 }

@@ -24,6 +24,18 @@ Node& DialogBase::BuildObject(std::string_view name, std::string_view parent) {
   return *Ref<Node>(PUtils::InstantiateDump("Prefabs/Dialog/" + std::string(name), Scene::Find(parent), false));
 }
 
+bool DialogBase::AnyShown() {
+  for (const std::string_view parent : {kCanvas, kDialogNode, kLowerDialogNode}) {
+    const Node* layer = Scene::Find(parent);
+    if (!layer) continue;
+    for (const Node* child : layer->Children()) {
+      const DialogBase* dialog = child->Get<DialogBase>();
+      if (dialog && child->ActiveInHierarchy() && !dialog->IsHiding()) return true;
+    }
+  }
+  return false;
+}
+
 void DialogBase::SuperAwake() {
   mContent = node().Child("content");
   if (mContent) {

@@ -34,6 +34,8 @@ class DialogBase : public Component {
   void HideAtOnce() { Hide(nullptr, true, DialogPopupMode::ShowImmidiate); }
   void OnClickClose() { Hide(); }
   bool IsHiding() const { return mHiding; }
+  /// Whether a dialog is shown, or showing, under any of the three parents above.
+  static bool AnyShown();
 
   void FadeinMask(float duration);
   void FadeoutMask(float duration);

@@ -6,19 +6,22 @@
 #include "engine/core/resources.h"
 #include "engine/gfx/mesh.h"
 #include "features/collection_data.h"
+#include "foundation/arrival.h"
 #include "foundation/statistics.h"
 
 namespace pellora {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 using EdgesTest = BoardTest;
 
-TEST_F(EdgesTest, MoneyWonAtTheFrontIsCreditedWhenItsFlightLands) {
+TEST_F(EdgesTest, MoneyWonAtTheFrontIsCreditedAtOnceAndCountedInAsItsFlightLands) {
   OpenEmptyTable();
   std::vector<std::string> won;
   ScoreCollision::OnGetItem().Add(Main(), [&](const std::string& id) { won.push_back(id); });
@@ -27,12 +30,16 @@ TEST_F(EdgesTest, MoneyWonAtTheFrontIsCreditedWhenItsFlightLands) {
   Wait(0.6);
   EXPECT_THAT(won, UnorderedElementsAre("chip02", "Big", "Dollar3", "Big1", "3_2"));
   EXPECT_EQ(PUtils::GetChipGot(), 1025);
-  EXPECT_EQ(PUtils::GetStarNumber(), 0);
+  EXPECT_EQ(PUtils::GetStarNumber(), 1025);
+  EXPECT_FLOAT_EQ(PUtils::GetUSDNumber(), 1.05f);
+  EXPECT_EQ(Arrival::Total().chips, 1025);
+  EXPECT_EQ(Arrival::Total().cents, 105);
+  EXPECT_THAT(State().texts, Not(Contains("1,025")));
   EXPECT_EQ(CollectionData::Singleton().GetItem("3_2"), 1);
   EXPECT_EQ(Statistics::Instance().Chip2(), 1);
   EXPECT_EQ(Statistics::Instance().Dollar3(), 1);
 
-  WaitUntil([] { return PUtils::GetStarNumber() == 1025; }, 15);
+  WaitUntil([] { return Arrival::Total().chips == 0 && Arrival::Total().cents == 0; }, 15);
   EXPECT_THAT(State().texts, testing::IsSupersetOf({"1,025", "1.05"}));
   EXPECT_THAT(Ids(), IsEmpty());
 }

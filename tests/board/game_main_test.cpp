@@ -156,25 +156,27 @@ TEST_F(GameMainTest, AChangeOfMachineEndsTheCountdownOfAWallThatRanOutInTheBackg
   EXPECT_FALSE(Main().mWallTimeTip->played);
 }
 
-TEST_F(GameMainTest, ALongPushEndsWithATowerOrTellsThatItWasRefusedOrCutOff) {
+TEST_F(GameMainTest, ALongPushEndsWithATowerWaitsForOneUnderWayOrTellsThatItWasCutOff) {
   OpenEmptyTable();
   std::vector<std::string> calls;
   const auto push = [&] {
     return Main().ChangeBlockMaxLength([&] { calls.push_back("end"); }, {}, {}, [&] { calls.push_back("cut off"); });
   };
   EXPECT_TRUE(push());
-  EXPECT_FALSE(push());
+  EXPECT_TRUE(push());
   Pusher::Singleton()->SetSpeedRate(4);
   SelectMachine(1);
   EXPECT_TRUE(calls.empty());
   SelectMachine(3);
   EXPECT_THAT(calls, ElementsAre("cut off"));
 
-  // At the usual speed this would take nine seconds.
-  EXPECT_TRUE(push());
+  // The second goes on with the new pusher. At the usual speed this would take nine seconds.
   Wait(2.8);
   EXPECT_THAT(calls, ElementsAre("cut off", "end"));
   EXPECT_GE(BoardTally::Pieces(), 50);
+  EXPECT_TRUE(push());
+  Wait(2.8);
+  EXPECT_THAT(calls, ElementsAre("cut off", "end", "end"));
 }
 
 TEST_F(GameMainTest, TheBigChipPaysCashOnTheFirstTwoDaysUpToTheGroupsLimit) {

@@ -22,11 +22,12 @@ class RewardsPlay : public GameTest {
     Wait(5);
   }
 
-  /// Presses the control once it has come to rest and nothing covers it.
+  /// Presses the control once it has come to rest and nothing covers it. A crowd of wins may celebrate one after
+  /// another first.
   void Press(std::string_view path) {
-    WaitUntil([&] { return CanClick(path); });
+    WaitUntil([&] { return CanClick(path); }, 60);
     Wait(0.5);
-    EXPECT_TRUE(WaitUntil([&] { return CanClick(path); })) << State().Json();
+    EXPECT_TRUE(WaitUntil([&] { return CanClick(path); }, 60)) << State().Json();
     Click(path);
   }
 

@@ -15,6 +15,7 @@
 #include "sdk/watch_video_dialog.h"
 #include "slots/celebrations.h"
 #include "slots/hot_mode.h"
+#include "slots/rlx_machine.h"
 #include "slots/upgrade_award_dialog.h"
 #include "support/focus_witness.h"
 
@@ -143,8 +144,9 @@ TEST_F(AdvertsTest, EachKeyGrantsItsOwnRewardAndSpendsOneVideo) {
   };
   for (auto [key, change, dialog] : cases) {
     SCOPED_TRACE(key);
-    // A spin that runs would only queue the next one.
+    // A spin that runs would only queue the next one; the one that the last case left is kept, and runs out first.
     if (!change.empty()) Launch();
+    ASSERT_TRUE(WaitUntil([] { return !RLXMachine::IsSlots(); }, 30));
     SpendEnergy();
     GameManager::GetInstance().PlayOffLineVideoNum = 9;
     change["budget"] = -1;

@@ -1,12 +1,17 @@
 #include "board/board_tally.h"
 #include "board/game_manager.h"
 #include "engine/core/random.h"
+#include "foundation/arrival.h"
 #include "foundation/statistics.h"
 #include "slots/celebrations.h"
+#include "slots/pending_prizes.h"
 #include "slots/slots_test.h"
 
 namespace pellora {
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 using FeverMode = SlotsTest;
 using Celebrations = SlotsTest;
@@ -109,23 +114,34 @@ TEST_F(FeverMode, NothingEscapesAFullTableInAFeverWithThreeHundredCoinsFalling) 
   EXPECT_GT(State().won, 200);
 }
 
-TEST_F(Celebrations, ABigWinBlocksTheInputCreditsOnceAndGivesTheInputBack) {
+TEST_F(Celebrations, ThoseThatMeetARunningOneWaitTheirTurnAndAllPay) {
   LaunchQuiet();
   Wait(4);
   const int chips = State().chips;
   BigwinEffect::Play(1400, 0, 5, 0.01f);
   BigwinEffect::Play(600, 0, 5, 0.01f);
   JackpotEffect::Play();
-  Wait(6.4);
-  EXPECT_THAT(State().texts, testing::Contains("1400"));
-  EXPECT_FALSE(CanClick("TapArea"));
-  EXPECT_FALSE(JackpotEffect::Playing());
+  // Credited when won; the counter counts them in as their flights land.
+  EXPECT_EQ(State().chips, chips + 2000);
+  EXPECT_EQ(Arrival::Total().chips, 2000);
+  EXPECT_EQ(PendingPrizes::Entries().size(), 3U);
 
+  Wait(6.4);
+  EXPECT_THAT(State().texts, Contains("1400"));
+  EXPECT_FALSE(CanClick("TapArea"));
   Wait(0.3);
-  EXPECT_TRUE(CanClick("TapArea"));
-  EXPECT_EQ(State().chips, chips);
-  Wait(3);
-  EXPECT_EQ(State().chips, chips + 1400);
+  EXPECT_TRUE(BigwinEffect::Playing());
+  EXPECT_FALSE(CanClick("TapArea"));
+  Wait(6);
+  EXPECT_THAT(State().texts, Contains("600"));
+  EXPECT_EQ(Arrival::Total().chips, 600);
+
+  EXPECT_TRUE(WaitUntil([] { return JackpotEffect::Playing(); }, 2));
+  EXPECT_TRUE(WaitUntil([] { return Arrival::Total().chips == 0; }, 3));
+  EXPECT_TRUE(WaitUntil([this] { return CanClick("TapArea"); }, 15));
+  EXPECT_TRUE(WaitUntil([] { return PendingPrizes::Entries().empty(); }, 15));
+  EXPECT_THAT(Log(), HasSubstr("Load Tower: "));
+  EXPECT_EQ(State().chips, chips + 2000);
 }
 
 TEST_F(Celebrations, AJackpotRaisesATowerCreditsNothingAndGivesTheInputBack) {
@@ -137,8 +153,31 @@ TEST_F(Celebrations, AJackpotRaisesATowerCreditsNothingAndGivesTheInputBack) {
   EXPECT_FALSE(CanClick("TapArea"));
   Wait(0.7);
   EXPECT_TRUE(CanClick("TapArea"));
-  EXPECT_THAT(Log(), testing::HasSubstr("Load Tower: "));
+  EXPECT_THAT(Log(), HasSubstr("Load Tower: "));
   EXPECT_EQ(State().chips, chips);
+}
+
+TEST_F(Celebrations, APageOpenAtTheWinKeepsTakingPressesAndTheCelebrationAndOfferWaitTillItCloses) {
+  LaunchQuiet();
+  Wait(2);
+  Click("Arena");
+  Wait(1.5);
+  const int chips = State().chips;
+  BigwinEffect::Play(600, 0, 5, 0.01f);
+  Spin("SlotsPair352");
+  Wait(1);
+  EXPECT_FALSE(BigwinEffect::Playing());
+  EXPECT_EQ(State().chips, chips + 600);
+  ASSERT_TRUE(WaitUntil([] { return !RLXMachine::IsSlots(); }, 15));
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen("OnceMoreSlotsDialog"));
+  EXPECT_TRUE(CanClick("Rules"));
+
+  Click("Back");
+  EXPECT_TRUE(WaitUntil([] { return BigwinEffect::Playing(); }, 2));
+  EXPECT_FALSE(IsOpen("OnceMoreSlotsDialog"));
+  EXPECT_TRUE(WaitUntil([] { return IsOpen("OnceMoreSlotsDialog"); }, 10));
+  EXPECT_FALSE(BigwinEffect::Playing());
 }
 
 }  // namespace

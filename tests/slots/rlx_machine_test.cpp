@@ -21,22 +21,6 @@ class SlotMachine : public SlotsTest {
  protected:
   static ReelMachine& Reels() { return *Scene::Find("AllReels")->Get<ReelMachine>(); }
 
-  /// The result that the next spin will draw once the random source is given this seed.
-  static std::string ResultOfSeed(uint64_t drawSeed) {
-    Random::Seed(drawSeed);
-    return Machine().GetRandomKey();
-  }
-
-  /// Queues a spin that draws this result.
-  static void Spin(std::string_view result) {
-    uint64_t drawSeed = 0;
-    while (ResultOfSeed(drawSeed) != result) ++drawSeed;
-    if (PUtils::GetSlotNum() == 0) PUtils::IncSlotNum();
-    Random::Seed(drawSeed);
-    Cache::AddInt("RLX", 1);
-    Machine().RestartRLX();
-  }
-
   bool WaitForQueue(double seconds) {
     return WaitUntil([] { return !RLXMachine::IsSlots(); }, seconds);
   }
@@ -142,12 +126,13 @@ TEST_F(SlotMachine, TheSpinOfAVideoAlwaysPays) {
   }
 }
 
-TEST_F(SlotMachine, ATowerSpinEndsWhenThePusherIsBusy) {
+TEST_F(SlotMachine, ATowerSpinWaitsForAPushUnderWayAndThenRaisesItsOwnTower) {
   LaunchQuiet();
-  Spin("SlotsPair111");
-  Wait(3);
   ASSERT_TRUE(GameMain::Singleton()->ChangeBlockMaxLength());
-  EXPECT_TRUE(WaitForQueue(3.5));
+  Spin("SlotsPair111");
+  EXPECT_FALSE(WaitForQueue(12));
+  EXPECT_TRUE(WaitForQueue(12));
+  EXPECT_EQ(Occurrences(Log(), "Load Tower: "), 2);
 }
 
 TEST_F(SlotMachine, ATowerSpinEndsAndTheQueueMovesOnWhenTheMachineIsSwappedInMidPush) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/board_tally.h"
 #include "board/game_main.h"
 #include "engine/scene/scene.h"
 #include "foundation/putils.h"
@@ -9,6 +10,12 @@
 #include "support/game_test.h"
 
 namespace pellora {
+
+inline int Occurrences(const std::string& text, std::string_view part) {
+  int count = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  return count;
+}
 
 /// The game with an empty table and no pocket, so that only the test queues spins and wins pieces.
 class SlotsTest : public GameTest {
@@ -21,6 +28,21 @@ class SlotsTest : public GameTest {
   }
 
   static void ClearTable() { GameMain::Singleton()->DeleteGameSceneOldData(); }
+
+  /// The result that the next spin will draw once the random source is given this seed.
+  static std::string ResultOfSeed(uint64_t drawSeed) {
+    Random::Seed(drawSeed);
+    return Machine().GetRandomKey();
+  }
+
+  /// Queues a spin that draws this result.
+  static void Spin(std::string_view result) {
+    uint64_t drawSeed = 0;
+    while (ResultOfSeed(drawSeed) != result) ++drawSeed;
+    if (PUtils::GetSlotNum() == 0) PUtils::IncSlotNum();
+    Random::Seed(drawSeed);
+    Machine().StartRLX();
+  }
   static RLXMachine& Machine() { return *RLXMachine::Singleton(); }
   static HotMode& Fever() { return *HotMode::Singleton(); }
   static bool IsOpen(std::string_view dialog) {

@@ -106,7 +106,7 @@ TEST_F(Dialogs, TheInfoPageTellsTheRulesOfThePlayersGroup) {
   EXPECT_THAT(State().texts, testing::Not(Contains(HasSubstr("fever"))));
 }
 
-TEST_F(Dialogs, TheGiftIsOfferedOnceAfterADayAwayAndPaysADollar) {
+TEST_F(Dialogs, TheGiftIsOfferedOnceAfterADayAwayAndPaysADollarAtTheClaim) {
   Set("local.arena", "false");
   Launch();
   Relaunch(kDay - 60);
@@ -116,9 +116,11 @@ TEST_F(Dialogs, TheGiftIsOfferedOnceAfterADayAwayAndPaysADollar) {
   ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
   EXPECT_THAT(State().dialogs, ElementsAre("Prefabs/Dialog/OneDollarDialog"));
   const double before = State().dollars;
-  Answer("Claim");
-  Wait(1.5);
+  Click("Claim");
+  // The dollar is the player's from the claim: a quit while it flies loses nothing, nor brings the gift back.
+  Relaunch();
   EXPECT_NEAR(State().dollars, before + 1, 1e-4);
+  EXPECT_THAT(State().dialogs, IsEmpty());
 }
 
 TEST_F(Dialogs, APoorRatingLeadsToFeedbackAndAGoodOneEndsThePrompts) {

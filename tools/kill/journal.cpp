@@ -1,5 +1,7 @@
 #include "kill/journal.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/mman.h>
@@ -8,9 +10,15 @@
 
 namespace pellora::killing {
 
-Balances Balances::Read() { return {PUtils::GetCanDragNumber(), PUtils::GetStarNumber(), PUtils::GetUSDNumber()}; }
+Balances Balances::Read() {
+  return {PUtils::GetCanDragNumber(), PUtils::GetStarNumber(), PUtils::GetUSDNumber(), PUtils::GetChipGot(),
+          PUtils::GetUSDNumberTotal()};
+}
 
-std::string Balances::Text() const { return fmt::format("{} energy, {} chips, {} dollars", energy, chips, dollars); }
+std::string Balances::Text() const {
+  return fmt::format("{} energy, {} chips of {} won, {} dollars of {} won", energy, chips, chipsWon, dollars,
+                     dollarsWon);
+}
 
 Journal& Journal::Shared() {
   static Journal* journal = [] {
@@ -40,6 +48,13 @@ void Journal::NoteFrameEnd(double unixNow, bool boardSaved) {
   Entry entry = Last();
   entry.unixNow = unixNow;
   entry.boardSaved = boardSaved;
+  Write(entry);
+}
+
+void Journal::NoteKill(std::string_view moment) {
+  Entry entry = Last();
+  std::fill(std::begin(entry.killedIn), std::end(entry.killedIn), '\0');
+  moment.copy(entry.killedIn, sizeof entry.killedIn - 1);
   Write(entry);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 namespace pellora::killing {
 
@@ -13,6 +14,9 @@ struct Balances {
   int energy = 0;
   int chips = 0;
   float dollars = 0;
+  /// What was ever won: a balance and its total go up together, and a kill takes both back together.
+  int chipsWon = 0;
+  float dollarsWon = 0;
 };
 
 /// What a game that is about to be killed has promised to keep. It lies in memory that its parent process shares.
@@ -23,6 +27,8 @@ class Journal {
     Balances flushed, flushing;
     double unixNow = 0;
     bool boardSaved = false;
+    /// The worst moment at which the game killed itself; empty for a kill from outside.
+    char killedIn[24] = {};
   };
 
   /// Call it before the first fork.
@@ -33,6 +39,8 @@ class Journal {
   /// Notes the time and whether there is a board file. The balances that a kill must leave are those of the last
   /// flush, which may be half a second behind the play.
   void NoteFrameEnd(double unixNow, bool boardSaved);
+
+  void NoteKill(std::string_view moment);
 
   const Entry& Last() const { return mEntries[mLast]; }
 

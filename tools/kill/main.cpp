@@ -1,17 +1,23 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
 #include <thread>
 
 #include "app/program.h"
 #include "board/board_file.h"
 #include "board/game_manager.h"
+#include "board/save_moment.h"
 #include "drive/temp_folder.h"
 #include "engine/core/log.h"
+#include "engine/storage/prefs.h"
+#include "foundation/putils.h"
 #include "foundation/tools.h"
 #include "kill/journal.h"
+#include "monkey/moments.h"
 #include "monkey/monkey.h"
 
 namespace pellora::killing {
@@ -19,8 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Of real time, from the start of the process. The early kills land in the launch.
+/// Of real time, from the start of the process. The early kills land in the launch. A game that kills itself at a worst
+/// moment is given longer to come to one.
 constexpr int kLongestLifeMs = 1500;
+constexpr int kLongestLifeAtMomentsMs = 5000;
 
 /// Runs `body` in a process of its own, which ends with status 1 after a line when it throws.
 pid_t Fork(const Action& body) {
@@ -52,6 +60,14 @@ struct Player {
     monkey.afterFrame = [this] {
       if (savesEveryFrame && TableIsUp()) GameManager::GetInstance().SaveSceneChip();
       Journal::Shared().NoteFrameEnd(driver.UnixNow(), fs::exists(board_file::Path()));
+      if (!killsAtWorstMoments) return;
+      const std::string_view moment = monkey::WorstMoment();
+      // The loading page lasts, and every launch has one.
+      const int oneIn = moment == "loading page" ? 15 * kOneIn : kOneIn;
+      if (!moment.empty() && random.Range(0, oneIn) == 0) {
+        Journal::Shared().NoteKill(moment);
+        raise(SIGKILL);
+      }
     };
   }
 
@@ -59,6 +75,10 @@ struct Player {
   monkey::Monkey monkey;
   /// Makes it likely that the kill lands in the middle of a save.
   bool savesEveryFrame = false;
+  /// Kills itself at one of the worst moments for what was won, one frame in kOneIn of them.
+  bool killsAtWorstMoments = false;
+  static constexpr int kOneIn = 20;
+  RandomSource random{1};
 };
 
 void CheckBalances(const Journal::Entry& promised) {
@@ -67,11 +87,15 @@ void CheckBalances(const Journal::Entry& promised) {
   throw std::runtime_error(fmt::format("found {}, but flushed {}", found.Text(), promised.flushed.Text()));
 }
 
+/// The board that the launch is to load belongs with the balances: the stored settings hold its digest.
 void CheckBoard() {
-  const auto bytes = Tools::ReadByteToFile(board_file::Path());
+  const auto bytes = SaveMoment::ReadBoard();
   const auto payload = bytes ? Tools::UnGZip(*bytes) : std::nullopt;
   if (!payload) throw std::runtime_error("the board file is missing or cut short");
   board_file::Check(DataStream(*payload, true));
+  if (PUtils::MD5Encrypt(*bytes) != Prefs::GetString("BOARD_DIGEST")) {
+    throw std::runtime_error("the board file is not the one that was saved with the balances");
+  }
 }
 
 void CheckRelaunch(const Settings& settings) {
@@ -88,25 +112,33 @@ void CheckRelaunch(const Settings& settings) {
 
 void Run(int kills, uint64_t seed, const Settings& settings) {
   RandomSource random(seed);
+  std::map<std::string, int> moments;
   for (int round = 1; round <= kills; ++round) {
     const pid_t game = Fork([&] {
       Player player(settings, seed + round);
       player.savesEveryFrame = round % 2 == 0;
+      player.killsAtWorstMoments = round % 3 != 0;
+      player.random = RandomSource(seed + round);
+      Journal::Shared().NoteKill({});
       player.monkey.Launch();
       // An orphan must not play for ever.
       for (const pid_t parent = getppid(); getppid() == parent;) player.monkey.Step();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, kLongestLifeMs)));
+    const int longest = round % 3 != 0 ? kLongestLifeAtMomentsMs : kLongestLifeMs;
+    std::this_thread::sleep_for(std::chrono::milliseconds(random.Range(0, longest)));
     kill(game, SIGKILL);
     if (const int status = StatusOf(game); !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
       throw std::runtime_error(fmt::format("the game broke before kill {}", round));
     }
+    ++moments[std::string(Journal::Shared().Last().killedIn)];
     if (StatusOf(Fork([&] { CheckRelaunch(settings); })) != 0) {
       throw std::runtime_error(fmt::format("the relaunch after kill {} failed", round));
     }
   }
   fmt::print("{} kills, and each relaunch found its board and its balances; the last: {}\n", kills,
              Journal::Shared().Last().flushed.Text());
+  moments.erase("");
+  fmt::print("killed in: {}\n", fmt::join(moments, ", "));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "monkey/monkey.h"
+#include "monkey/moments.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +36,20 @@ std::string CodeOnScreen() {
   return {};
 }
 
+/// What a quit must keep whole: the balances and what was ever won.
+struct Kept {
+  static Kept Read() {
+    return {PUtils::GetStarNumber(), PUtils::GetChipGot(), PUtils::GetUSDNumber(), PUtils::GetUSDNumberTotal()};
+  }
+  std::string Text() const {
+    return fmt::format("{} chips of {} won and {:.2f} dollars of {:.2f} won", chips, chipsWon, dollars, dollarsWon);
+  }
+  bool operator==(const Kept&) const = default;
+
+  int chips, chipsWon;
+  float dollars, dollarsWon;
+};
+
 }  // namespace
 
 Monkey::Monkey(Driver& driver, uint64_t seed) : mDriver(driver), mRandom(seed) {
@@ -59,9 +74,11 @@ void Monkey::Step() {
     int atTable, covered;
   };
   static constexpr Move kMoves[] = {
-      {&Monkey::PlayTable, 300, 0},    {&Monkey::PressButton, 350, 700},  {&Monkey::TapAnywhere, 80, 100},
-      {&Monkey::DragAnywhere, 30, 90}, {&Monkey::LeaveAndReturn, 25, 15}, {&Monkey::JumpClock, 15, 8},
-      {&Monkey::Relaunch, 6, 2},       {&Monkey::GetLucky, 60, 4},        {&Monkey::UpsetHost, 10, 4},
+      {&Monkey::PlayTable, 300, 0},      {&Monkey::PressButton, 350, 700},
+      {&Monkey::TapAnywhere, 80, 100},   {&Monkey::DragAnywhere, 30, 90},
+      {&Monkey::LeaveAndReturn, 25, 15}, {&Monkey::JumpClock, 15, 8},
+      {&Monkey::Relaunch, 6, 2},         {&Monkey::GetLucky, 60, 4},
+      {&Monkey::UpsetHost, 10, 4},       {&Monkey::LeaveAtAWorstMoment, 12, 4},
   };
   if (!mDriver.Running()) return Launch();
   if (Input::WantsText() && !OneIn(4)) TypeSomething();
@@ -132,6 +149,23 @@ void Monkey::TypeSomething() {
   mDriver.Type(text);
 }
 
+void Monkey::LeaveAtAWorstMoment() {
+  constexpr double kLongestWait = 20;
+  std::string_view moment = WorstMoment();
+  for (double waited = 0; moment.empty() && waited < kLongestWait && mDriver.Running(); waited += 0.25) {
+    if (mDriver.CanClick(kTable)) Tap({mRandom.Range(0.2f, 0.8f), 0.5f});
+    mDriver.Wait(0.25);
+    moment = WorstMoment();
+  }
+  if (moment.empty() || !mDriver.Running()) return;
+  ++mMet[fmt::format("left in: {}", moment)];
+  if (relaunches && OneIn(2)) {
+    QuitAndLaunch();
+  } else {
+    LeaveAndReturn();
+  }
+}
+
 void Monkey::LeaveAndReturn() {
   Tell("focus off");
   mDriver.Focus(false);
@@ -155,12 +189,23 @@ void Monkey::Relaunch() {
   if (!relaunches) return;
   // A launch would also free a player who is trapped, so the way back is usually proved first.
   if (!OneIn(3)) ReturnToTable();
+  QuitAndLaunch();
+}
+
+void Monkey::QuitAndLaunch() {
+  Tell("quit");
   mDriver.Focus(false);
   mWatch.Check();
+  const Kept kept = Kept::Read();
   mDriver.Quit();
   if (OneIn(2)) JumpClock();
   Tell("relaunch");
-  Launch();
+  // Before the game's code runs, whatever the return from the time away then grants.
+  Launch([&] {
+    if (const Kept found = Kept::Read(); !(found == kept)) {
+      throw std::runtime_error(fmt::format("quit with {}, relaunched with {}", kept.Text(), found.Text()));
+    }
+  });
 }
 
 /// Stands in for the hours of play that lead to the rarer things.

@@ -41,6 +41,9 @@ class Monkey {
   void DragAnywhere();
   void TypeSomething();
   void LeaveAndReturn();
+  /// Plays until money flies, a prize is under way or a celebration plays, then quits or goes to the background.
+  void LeaveAtAWorstMoment();
+  void QuitAndLaunch();
   void JumpClock();
   void Relaunch();
   void GetLucky();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "board/board_tally.h"
@@ -11,6 +12,7 @@
 #include "board/pieces.h"
 #include "engine/engine.h"
 #include "engine/ui/input.h"
+#include "foundation/arrival.h"
 #include "foundation/putils.h"
 #include "slots/hot_mode.h"
 #include "slots/rlx_machine.h"
@@ -38,7 +40,27 @@ void CheckNotes() {
           "DollarInScene is {:.2f}, but the notes on the board are worth {:.2f}", GameManager::DollarInScene(), notes);
 }
 
+int64_t Cents(float dollars) { return std::llround(static_cast<double>(dollars) * 100); }
+
 }  // namespace
+
+// What is won is the player's at once: a piece won off the table counts in the lifetime total and reaches the balance
+// in the same frame, however long the flight that shows it. Prizes that count in no total, and spending, only add to
+// and take from the balance, so the check is that the balance gains at least what the total counts, in any frame in
+// which nothing was spent and the balance is below its cap.
+void Watch::CheckLedger() {
+  const auto follow = [](Ledger& last, int64_t balance, int64_t won, int64_t cap, const char* what) {
+    const Ledger now{balance, won};
+    const Ledger before = std::exchange(last, now);
+    if (before.balance < 0) return;
+    const int64_t gained = now.balance - before.balance, counted = now.won - before.won;
+    Require(gained < 0 || gained >= counted || now.balance >= cap, "{} {} were won, but {} reached the balance",
+            counted, what, gained);
+  };
+  follow(mChips, PUtils::GetStarNumber(), PUtils::GetChipGot(), PUtils::GetMaxCoinNumber(), "chips");
+  follow(mCents, Cents(PUtils::GetUSDNumber()), Cents(PUtils::GetUSDNumberTotal()), Cents(PUtils::GetMaxDollarNumber()),
+         "cents");
+}
 
 void Watch::Check() {
   Require(Application::Faults() == 0, "a callback of the game threw");
@@ -46,6 +68,9 @@ void Watch::Check() {
   Require(PUtils::GetCanDragNumber() >= 0, "the energy is {}", PUtils::GetCanDragNumber());
   Require(PUtils::GetStarNumber() >= 0, "the chips are {}", PUtils::GetStarNumber());
   Require(PUtils::GetUSDNumber() >= 0, "the dollars are {}", PUtils::GetUSDNumber());
+  CheckLedger();
+  const InFlight flying = Arrival::Total();
+  Require(flying.chips >= 0 && flying.cents >= 0, "{} chips and {} cents are flying", flying.chips, flying.cents);
   if (++mFrames % kFramesPerSecond != 0) return;
   CheckNotes();
   CheckProgress();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace pellora::monkey {
 
 /// What must hold after every frame of a run, whatever the player does.
@@ -10,6 +12,7 @@ class Watch {
 
  private:
   void CheckProgress();
+  void CheckLedger();
 
   int mFrames = 0;
   int mSpins = 0;
@@ -17,6 +20,11 @@ class Watch {
   int mSpinTime = 0;
   int mFeverTime = 0;
   int mBlockedTime = 0;
+  /// At the last frame: the balances, and what was ever won. Chips, then dollars in cents.
+  struct Ledger {
+    int64_t balance = -1, won = -1;
+  };
+  Ledger mChips, mCents;
 };
 
 }  // namespace pellora::monkey

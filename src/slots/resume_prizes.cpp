@@ -1,0 +1,49 @@
+#include "board/game_main.h"
+#include "board/loading_page.h"
+#include "engine/scene/routine.h"
+#include "slots/celebrations.h"
+#include "slots/pending_prizes.h"
+#include "slots/rlx_machine.h"
+
+namespace pellora {
+namespace {
+
+bool LoadingPageCovers() {
+  const LoadingPage* page = LoadingPage::Singleton();
+  return page && page->node().ActiveInHierarchy();
+}
+
+void Resume(const PendingPrizes::Entry& entry) {
+  using Kind = PendingPrizes::Kind;
+  switch (entry.kind) {
+    case Kind::Spin: RLXMachine::Singleton()->ResumeSpin(entry.id); break;
+    case Kind::BigWin: BigwinEffect::Resume(entry.id); break;
+    case Kind::Jackpot:
+    case Kind::LongPush: JackpotEffect::Resume(entry.id); break;
+    case Kind::Tower: {
+      // Raised afresh: the board file kept none of its pieces.
+      const std::string name = entry.result;
+      PendingPrizes::Remove(entry.id);
+      GameMain::Singleton()->ShowTower(name);
+      break;
+    }
+  }
+}
+
+Routine ResumeLeftPrizes(std::vector<int> ids) {
+  while (LoadingPageCovers()) co_await NextFrame();
+  for (const int id : ids) {
+    if (const PendingPrizes::Entry* entry = PendingPrizes::Find(id)) Resume(PendingPrizes::Entry(*entry));
+  }
+}
+
+}  // namespace
+
+void PendingPrizes::ResumeWhenPlayable() {
+  std::vector<int> ids = Load();
+  if (RLXMachine* machine = RLXMachine::Singleton(); machine && !ids.empty()) {
+    machine->StartRoutine(ResumeLeftPrizes(std::move(ids)));
+  }
+}
+
+}  // namespace pellora
