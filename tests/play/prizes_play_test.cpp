@@ -13,6 +13,8 @@ TEST_F(PrizesPlay, WhatIsWonIsKeptByAQuitWhileItsFlightsAreInTheAir) {
   // A new player spends nothing here, so every chip won is in the balance.
   const auto inFlight = [] { return Arrival::Total().chips; };
   for (int tap = 0; tap < 120 && (PUtils::GetChipGot() < 30 || inFlight() == 0); ++tap) {
+    // Out of energy, a tap would land on the offer of a video.
+    if (PUtils::GetCanDragNumber() < 2) PUtils::RecoveryFullCanDragNumber();
     Tap({0.5f, 0.6f});
     Wait(0.2);
   }
