@@ -79,7 +79,8 @@ TEST_F(RewardsPlay, AVideoThatIsMissingOrFailsGrantsNothingAndBlocksNothing) {
     Press("Watch");
     Wait(6);
     EXPECT_LT(State().energy, 10);
-    EXPECT_TRUE(CanClick("Ok") || CanClick("Close") || CanClick("Settings"));
+    // A big win that the last taps brought may still cover the table for a while; it blocks nothing.
+    EXPECT_TRUE(WaitUntil([&] { return CanClick("Ok") || CanClick("Close") || CanClick("Settings"); }));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "bench/bare_pile.h"
 
+#include <algorithm>
+
 #include "board/drop_zone.h"
 #include "board/level_option.h"
 #include "board/ms_base_object.h"
@@ -61,13 +63,17 @@ void BarePile::AddPiece(const table::PieceSize& size, Vec3 position, Quat rotati
   mPieces.push_back(Add(std::make_unique<btCylinderShape>(ToBullet(size.size / 2.0f)), kPieceMass, position, rotation));
 }
 
-void BarePile::Frame(Vec3 pusher, size_t pieces) {
+size_t BarePile::Moving() const {
+  return std::ranges::count_if(mPieces, [](const Body& piece) { return piece.rigid->isActive(); });
+}
+
+void BarePile::Frame(Vec3 pusher, bool drop) {
   std::erase_if(mPieces, [this](const Body& piece) {
     if (piece.rigid->getCenterOfMassPosition().y() > table::kWinningLevel) return false;
     mWorld.removeRigidBody(piece.rigid.get());
     return true;
   });
-  if (mPieces.size() < pieces) {
+  if (drop) {
     const float x = mRandom.Range(DropZone::kMinX, DropZone::kMaxX);
     const float z = mRandom.Range(DropZone::kMinZ, DropZone::kMaxZ);
     AddPiece(table::kCoin, {x, DropZone::kPrizeHeight, z}, kNoRotation);

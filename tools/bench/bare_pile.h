@@ -16,8 +16,12 @@ class BarePile {
   /// A copy of the running game's table.
   BarePile();
 
-  /// One frame, in which the pusher goes to `pusher` and the pile is topped up to that many pieces.
-  void Frame(Vec3 pusher, size_t pieces);
+  /// One frame, in which the pusher goes to `pusher`, and a coin is dropped as a prize would be if `drop` holds.
+  void Frame(Vec3 pusher, bool drop);
+
+  size_t Pieces() const { return mPieces.size(); }
+  /// Those that Bullet keeps awake.
+  size_t Moving() const;
 
  private:
   struct Body {

@@ -29,6 +29,7 @@ Node& NewCoin() {
 }  // namespace
 
 FreshGame::FreshGame() {
+  driver.seed = seed;
   driver.settings.dataFolder = mFolder.Path();
   driver.settings.size = kScreenSize;
 }
@@ -55,8 +56,10 @@ void FreshGame::Fill(int pieces) {
 }
 
 void FreshGame::TopUp(int pieces) {
-  if (BoardTally::Pieces() < pieces) GameMain::Singleton()->DropChipIntoScene(NewCoin());
+  if (BoardTally::Pieces() < pieces) Drop();
 }
+
+void FreshGame::Drop() { GameMain::Singleton()->DropChipIntoScene(NewCoin()); }
 
 void FreshGame::RequireNoFaults() {
   if (Application::Faults() > 0) throw std::runtime_error("a callback of the game threw");

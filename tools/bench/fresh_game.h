@@ -18,8 +18,13 @@ class FreshGame {
   void Fill(int pieces);
   /// Drops a coin as a prize would, if the table holds fewer pieces than that.
   static void TopUp(int pieces);
+  /// Drops a coin as a prize would.
+  static void Drop();
   /// Throws if a callback of the game has thrown, since the figures would then be those of a broken game.
   static void RequireNoFaults();
+
+  /// Of the random draws of every game made after it is set.
+  static inline uint64_t seed = 1;
 
  private:
   TempFolder mFolder;

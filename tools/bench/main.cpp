@@ -8,6 +8,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "bench/fresh_game.h"
 #include "bench/scenes.h"
 #include "engine/core/log.h"
 
@@ -22,9 +23,10 @@ struct NamedScene {
 };
 
 const NamedScene kScenes[] = {
-    {"pile150", [](Figures& figures) { MeasurePile(150, figures); }},
-    {"pile300", [](Figures& figures) { MeasurePile(300, figures); }},
-    {"pile450", [](Figures& figures) { MeasurePile(450, figures); }},
+    {"pile150", [](Figures& figures) { MeasurePile(150, 2, figures); }},
+    {"pile300", [](Figures& figures) { MeasurePile(300, 15, figures); }},
+    {"pile450", [](Figures& figures) { MeasurePile(450, 35, figures); }},
+    {"pile600", [](Figures& figures) { MeasurePile(600, 60, figures); }},
     {"draw", MeasureDraw},
     {"start", MeasureStart},
     {"save", MeasureSave},
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
   }
   CLI::App flags("Measures Pellora and prints one JSON line for each scene.", "pellora-bench");
   flags.add_option("SCENE", chosen, "Without any, all but memory")->check(CLI::IsMember(known));
+  flags.add_option("--seed", FreshGame::seed, "The seed of the game's random draws")->type_name("N");
   try {
     flags.parse(argc, argv);
   } catch (const CLI::Success& help) {

@@ -7,7 +7,9 @@ namespace pellora::bench {
 /// Each scene adds its figures to the line that is printed for it. docs/performance.md says what they mean.
 using Figures = nlohmann::ordered_json;
 
-void MeasurePile(int pieces, Figures& figures);
+/// Both piles, the game's and the yardstick's, are fed the same coins at the same frames; at that rate the game's pile
+/// holds about that many pieces.
+void MeasurePile(int pieces, int coinsPerSecond, Figures& figures);
 void MeasureDraw(Figures& figures);
 void MeasureStart(Figures& figures);
 void MeasureSave(Figures& figures);

@@ -43,7 +43,7 @@ struct PhysicsBody {
 
   PhysicsBody(Shape localShape, float grip) : shape(std::move(localShape)), friction(grip) {}
 
-  bool InWorld() const { return proxy != nullptr; }
+  bool InWorld() const { return slot >= 0; }
   bool IsDynamic() const { return type == Type::Dynamic; }
   bool IsAwake() const { return IsDynamic() && !asleep; }
   /// Whether it has been still for long enough to sleep, if all that it touches has been too.
@@ -79,8 +79,8 @@ struct PhysicsBody {
   const Shape shape;
   const float friction;
   Node* node = nullptr;
-  /// Its entry in the broad phase, while it is in the world.
-  btBroadphaseProxy* proxy = nullptr;
+  /// Its entry in the broad phase while it is in the world, and otherwise -1.
+  int slot = -1;
   /// Rises with every entry into the simulation; it orders pairs, and so contact events.
   int serial = 0;
   /// Its place among the simulation's bodies during a step.

@@ -9,6 +9,8 @@ namespace {
 constexpr float kClearance = 0.005f;
 /// Units that a body may move before its bounds are renewed. More makes for fewer renewals and more pairs.
 constexpr float kLeeway = 0.03f;
+/// The axis along which bounds are swept: the table's depth.
+constexpr int kSweepAxis = 2;
 
 /// Around the body's shape, now and after a step at its present velocity.
 btDbvtVolume SweptBounds(const PhysicsBody& body) {
@@ -24,56 +26,137 @@ btDbvtVolume SweptBounds(const PhysicsBody& body) {
   return bounds;
 }
 
-/// The older first.
-std::pair<PhysicsBody*, PhysicsBody*> BodiesOf(const btBroadphaseProxy& a, const btBroadphaseProxy& b) {
-  auto* first = static_cast<PhysicsBody*>(a.m_clientObject);
-  auto* second = static_cast<PhysicsBody*>(b.m_clientObject);
-  return first->serial < second->serial ? std::pair(first, second) : std::pair(second, first);
+void Unpair(BodyPair& pair) {
+  if (!pair.IsPressing()) return;
+  pair.first.Wake();
+  pair.second.Wake();
 }
 
 }  // namespace
 
-BroadPhase::BroadPhase() { mTree.getOverlappingPairCache()->setInternalGhostPairCallback(this); }
+struct BroadPhase::Entry {
+  PhysicsBody* body = nullptr;
+  btDbvtVolume bounds;
+  /// Those in which it is the older, by the younger's serial.
+  std::vector<std::unique_ptr<BodyPair>> pairs;
+  /// During a sweep: the younger bodies whose bounds overlap its own.
+  std::vector<PhysicsBody*> found;
+};
+
+BroadPhase::BroadPhase() = default;
+BroadPhase::~BroadPhase() = default;
 
 void BroadPhase::Insert(PhysicsBody& body) {
-  const bool dynamic = body.IsDynamic();
-  const int group = dynamic ? btBroadphaseProxy::DefaultFilter : btBroadphaseProxy::StaticFilter;
-  const int meets = dynamic ? btBroadphaseProxy::AllFilter : btBroadphaseProxy::DefaultFilter;
-  const btDbvtVolume bounds = SweptBounds(body);
-  body.proxy =
-      mTree.createProxy(bounds.Mins(), bounds.Maxs(), body.core.shape->getShapeType(), &body, group, meets, nullptr);
+  if (mFreeSlots.empty()) {
+    mFreeSlots.push_back(static_cast<int>(mEntries.size()));
+    mEntries.emplace_back();
+  }
+  body.slot = mFreeSlots.back();
+  mFreeSlots.pop_back();
+  Entry& entry = mEntries[body.slot];
+  entry.body = &body;
+  entry.bounds = SweptBounds(body);
+  mByDepth.push_back(body.slot);
+  const auto serialOf = [this](int slot) { return mEntries[slot].body->serial; };
+  mBySerial.insert(std::ranges::upper_bound(mBySerial, body.serial, {}, serialOf), body.slot);
+  mStale = true;
 }
 
-void BroadPhase::Erase(PhysicsBody& body) { mTree.destroyProxy(std::exchange(body.proxy, nullptr), nullptr); }
+void BroadPhase::Erase(PhysicsBody& body) {
+  std::erase_if(mPairs, [&](const BodyPair* pair) { return &pair->first == &body || &pair->second == &body; });
+  Entry& entry = mEntries[body.slot];
+  for (const auto& pair : entry.pairs) Unpair(*pair);
+  entry.pairs.clear();
+  for (const int slot : mBySerial) {
+    Entry& older = mEntries[slot];
+    if (older.body->serial >= body.serial) break;
+    std::erase_if(older.pairs, [&](const auto& pair) {
+      if (&pair->second != &body) return false;
+      Unpair(*pair);
+      return true;
+    });
+  }
+  entry.body = nullptr;
+  std::erase(mByDepth, body.slot);
+  std::erase(mBySerial, body.slot);
+  mFreeSlots.push_back(std::exchange(body.slot, -1));
+  mStale = true;
+}
 
 void BroadPhase::Track(PhysicsBody& body) {
+  Entry& entry = mEntries[body.slot];
   btDbvtVolume bounds = SweptBounds(body);
-  if (btDbvtVolume::FromMM(body.proxy->m_aabbMin, body.proxy->m_aabbMax).Contain(bounds)) return;
+  if (entry.bounds.Contain(bounds)) return;
   bounds.Expand({kLeeway, kLeeway, kLeeway});
-  mTree.setAabbForceUpdate(body.proxy, bounds.Mins(), bounds.Maxs(), nullptr);
+  entry.bounds = bounds;
+  mStale = true;
 }
 
-std::vector<std::unique_ptr<BodyPair>>::iterator BroadPhase::PlaceOf(const PhysicsBody& older,
-                                                                     const PhysicsBody& younger) {
-  return std::ranges::lower_bound(mPairs, std::pair(older.serial, younger.serial), {},
-                                  [](const auto& pair) { return std::pair(pair->first.serial, pair->second.serial); });
-}
+void BroadPhase::Prune() {
+  if (!std::exchange(mStale, false)) return;
 
-btBroadphasePair* BroadPhase::addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) {
-  const auto [older, younger] = BodiesOf(*a, *b);
-  mPairs.insert(PlaceOf(*older, *younger), std::make_unique<BodyPair>(*older, *younger));
-  return nullptr;
-}
-
-void* BroadPhase::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) {
-  const auto [older, younger] = BodiesOf(*a, *b);
-  const auto place = PlaceOf(*older, *younger);
-  if ((*place)->IsPressing()) {
-    older->Wake();
-    younger->Wake();
+  // Bounds move little between two sweeps, so the last order is nearly right.
+  const auto nearEnd = [this](int slot) { return mEntries[slot].bounds.Mins()[kSweepAxis]; };
+  for (size_t i = 1; i < mByDepth.size(); ++i) {
+    const int slot = mByDepth[i];
+    const float place = nearEnd(slot);
+    size_t j = i;
+    for (; j > 0 && nearEnd(mByDepth[j - 1]) > place; --j) mByDepth[j] = mByDepth[j - 1];
+    mByDepth[j] = slot;
   }
-  mPairs.erase(place);
-  return nullptr;
+
+  // Packed together, as the sweep reads them many times over.
+  mSwept.clear();
+  for (const int slot : mByDepth) {
+    const Entry& entry = mEntries[slot];
+    mSwept.push_back({entry.bounds.Mins(), entry.bounds.Maxs(), slot, entry.body->serial, entry.body->IsDynamic()});
+  }
+  for (size_t i = 0; i < mSwept.size(); ++i) {
+    const Swept& a = mSwept[i];
+    const float farEnd = a.max[kSweepAxis];
+    for (size_t j = i + 1; j < mSwept.size(); ++j) {
+      const Swept& b = mSwept[j];
+      if (b.min[kSweepAxis] > farEnd) break;
+      if (!a.dynamic && !b.dynamic) continue;
+      if (a.min.x() > b.max.x() || b.min.x() > a.max.x() || a.min.y() > b.max.y() || b.min.y() > a.max.y()) continue;
+      if (a.serial < b.serial) {
+        mEntries[a.slot].found.push_back(mEntries[b.slot].body);
+      } else {
+        mEntries[b.slot].found.push_back(mEntries[a.slot].body);
+      }
+    }
+  }
+
+  mPairs.clear();
+  for (const int slot : mBySerial) {
+    Entry& entry = mEntries[slot];
+    Pair(entry, entry.found);
+    entry.found.clear();
+    for (const auto& pair : entry.pairs) mPairs.push_back(pair.get());
+  }
+}
+
+/// Keeps the pairs of `older` that are still found, and adds those found anew.
+void BroadPhase::Pair(Entry& older, std::vector<PhysicsBody*>& younger) {
+  std::ranges::sort(younger, {}, &PhysicsBody::serial);
+  std::vector<std::unique_ptr<BodyPair>>& pairs = older.pairs;
+  bool same = pairs.size() == younger.size();
+  for (size_t i = 0; same && i < pairs.size(); ++i) same = &pairs[i]->second == younger[i];
+  if (same) return;
+
+  std::vector<std::unique_ptr<BodyPair>> kept;
+  kept.reserve(younger.size());
+  auto old = pairs.begin();
+  for (PhysicsBody* body : younger) {
+    for (; old != pairs.end() && (*old)->second.serial < body->serial; ++old) Unpair(**old);
+    if (old != pairs.end() && &(*old)->second == body) {
+      kept.push_back(std::move(*old++));
+    } else {
+      kept.push_back(std::make_unique<BodyPair>(*older.body, *body));
+    }
+  }
+  for (; old != pairs.end(); ++old) Unpair(**old);
+  pairs = std::move(kept);
 }
 
 }  // namespace pellora

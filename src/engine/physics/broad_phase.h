@@ -1,7 +1,8 @@
 #pragma once
 
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "engine/physics/body_pair.h"
@@ -9,30 +10,49 @@
 namespace pellora {
 
 /// Keeps a BodyPair for every two bodies whose bounds overlap and of which one is dynamic.
-class BroadPhase final : private btOverlappingPairCallback {
+///
+/// Bounds are swept along the table's depth, where a pile is longest, and each body keeps the pairs in which it is the
+/// older, in the order of the younger's entry. A pile at rest changes no bounds and costs nothing.
+class BroadPhase {
  public:
   BroadPhase();
+  ~BroadPhase();
 
   void Insert(PhysicsBody& body);
   /// Wakes what the body held up.
   void Erase(PhysicsBody& body);
   /// Makes the body's bounds cover its coming step.
   void Track(PhysicsBody& body);
-  /// Drops some of the pairs whose bounds have parted.
-  void Prune() { mTree.calculateOverlappingPairs(nullptr); }
+  /// Brings the pairs up to date with the bounds. It drops the pairs whose bounds have parted, waking what they held
+  /// up.
+  void Prune();
 
   /// In the order in which their bodies entered the simulation.
-  const std::vector<std::unique_ptr<BodyPair>>& Pairs() const { return mPairs; }
+  const std::vector<BodyPair*>& Pairs() const { return mPairs; }
 
  private:
-  btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
-  void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b, btDispatcher*) override;
-  void removeOverlappingPairsContainingProxy(btBroadphaseProxy*, btDispatcher*) override {}
+  struct Entry;
+  struct Swept {
+    btVector3 min;
+    btVector3 max;
+    int slot;
+    int serial;
+    bool dynamic;
+  };
 
-  std::vector<std::unique_ptr<BodyPair>>::iterator PlaceOf(const PhysicsBody& older, const PhysicsBody& younger);
+  void Pair(Entry& older, std::vector<PhysicsBody*>& younger);
 
-  btDbvtBroadphase mTree;
-  std::vector<std::unique_ptr<BodyPair>> mPairs;
+  /// Indexed by the bodies' `slot`; an empty one has no body.
+  std::vector<Entry> mEntries;
+  std::vector<int> mFreeSlots;
+  /// Slots by the near end of their bounds, as at the last sweep.
+  std::vector<int> mByDepth;
+  std::vector<Swept> mSwept;
+  /// Slots by their bodies' serials.
+  std::vector<int> mBySerial;
+  std::vector<BodyPair*> mPairs;
+  /// Some bounds have changed since the last sweep.
+  bool mStale = false;
 };
 
 }  // namespace pellora

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <span>
 
 namespace pellora {
@@ -167,7 +168,7 @@ class Search {
 
     if (face.owner && face.gap <= 0) PressOnFace(face, onFace);
     const btVector3 guess = Forward(side.gap > face.gap ? side : face);
-    const auto nearest = NearestByBullet(guess);
+    const auto nearest = Nearest(guess);
     if (!nearest) return Choose(onFace.All(), guess);
     Candidates all;
     if (nearest->gap < mReach) all.Add(*nearest);
@@ -286,16 +287,113 @@ class Search {
   }
 
   /// None when the cores only just touch, which leaves no direction to be found.
-  std::optional<ContactPoint> NearestByBullet(const btVector3& guess) const {
+  std::optional<ContactPoint> Nearest(const btVector3& guess) const {
+    if (mFirst.kind != Kind::Cylinder || mSecond.kind != Kind::Cylinder) return NearestByBullet(guess, false);
+    // Neither a face nor a side holds the nearest point, so a rim does: one of either disc's rims meets the other.
+    // Where they overlap, the deepest point of a rim may lie nearer to a face than to the other rim, which would
+    // understate the overlap; Bullet's search for the least way out is left to find that.
+    const ContactPoint onFirst = NearestOnRim(mFirst, mSecond);
+    ContactPoint onSecond = NearestOnRim(mSecond, mFirst);
+    onSecond.normal = -onSecond.normal;
+    const ContactPoint& nearest = onFirst.gap <= onSecond.gap ? onFirst : onSecond;
+    if (nearest.gap < 0) return NearestByBullet(guess, true);
+    if (std::abs(nearest.gap) < kSameGap) return std::nullopt;
+    return nearest;
+  }
+
+  /// The point of the disc's rims that lies deepest in, or nearest to, the other disc; its normal points from the disc
+  /// to the other.
+  static ContactPoint NearestOnRim(const Core& disc, const Core& other) {
+    const btVector3& axis = disc.axes[1];
+    const btVector3 radial = Perpendicular(other.centre - disc.centre, axis);
+    const btVector3 u = radial.length2() < kTiny ? disc.axes[0] : radial.normalized();
+    const btVector3 v = axis.cross(u);
+    const float radius = disc.halfSize.x();
+    // Either rim may be the nearer, and the gap along the half of a rim that faces the other may have two least
+    // values: the search looks along both halves, and then closes in on the best.
+    constexpr int kLooks = 7;
+    constexpr float kLookApart = std::numbers::pi_v<float> / (kLooks - 1);
+    btVector3 rimCentre;
+    const auto at = [&](float angle) { return rimCentre + (u * std::cos(angle) + v * std::sin(angle)) * radius; };
+    const auto gapAt = [&](float angle) { return GapTo(other, at(angle)); };
+    float bestGap = kInfinity, bestAngle = 0;
+    btVector3 bestRim;
+    for (const float side : {-disc.halfSize.y(), disc.halfSize.y()}) {
+      rimCentre = disc.centre + axis * side;
+      for (int look = 0; look < kLooks; ++look) {
+        const float angle = static_cast<float>(look) * kLookApart - std::numbers::pi_v<float> / 2;
+        const float gap = gapAt(angle);
+        if (gap >= bestGap) continue;
+        bestGap = gap, bestAngle = angle, bestRim = rimCentre;
+      }
+    }
+    rimCentre = bestRim;
+    constexpr float kGolden = 0.618034f;
+    constexpr int kSteps = 10;
+    float low = bestAngle - kLookApart, high = bestAngle + kLookApart;
+    float left = high - kGolden * (high - low), right = low + kGolden * (high - low);
+    float leftGap = gapAt(left), rightGap = gapAt(right);
+    for (int step = 0; step < kSteps; ++step) {
+      if (leftGap < rightGap) {
+        high = right, right = left, rightGap = leftGap;
+        left = high - kGolden * (high - low), leftGap = gapAt(left);
+      } else {
+        low = left, left = right, leftGap = rightGap;
+        right = low + kGolden * (high - low), rightGap = gapAt(right);
+      }
+    }
+    const btVector3 point = at((low + high) / 2);
+    const ContactPoint found = SignedDistance(other, point);
+    return {point - found.normal * (found.gap / 2), -found.normal, found.gap};
+  }
+
+  /// As SignedDistance, the gap alone.
+  static float GapTo(const Core& disc, const btVector3& point) {
+    const btVector3 offset = point - disc.centre;
+    const float along = disc.axes[1].dot(offset);
+    const float beyondSide = std::sqrt(std::max(offset.length2() - along * along, 0.0f)) - disc.halfSize.x();
+    const float beyondFace = std::abs(along) - disc.halfSize.y();
+    if (beyondSide <= 0 || beyondFace <= 0) return std::max(beyondSide, beyondFace);
+    return std::sqrt(beyondSide * beyondSide + beyondFace * beyondFace);
+  }
+
+  /// Of a point from a disc: the gap, negative inside, and the normal pointing out of the disc at its nearest point.
+  static ContactPoint SignedDistance(const Core& disc, const btVector3& point) {
+    const btVector3& axis = disc.axes[1];
+    const btVector3 offset = point - disc.centre;
+    const float along = axis.dot(offset);
+    const btVector3 across = offset - axis * along;
+    const float distance = across.length();
+    const btVector3 out = distance > kTiny ? across / distance : disc.axes[0];
+    const float beyondSide = distance - disc.halfSize.x();
+    const float beyondFace = std::abs(along) - disc.halfSize.y();
+    const btVector3 faceNormal = axis * std::copysign(1.0f, along);
+    if (beyondSide <= 0 && beyondFace <= 0) {
+      if (beyondSide > beyondFace) return {point, out, beyondSide};
+      return {point, faceNormal, beyondFace};
+    }
+    if (beyondFace <= 0) return {point, out, beyondSide};
+    if (beyondSide <= 0) return {point, faceNormal, beyondFace};
+    const btVector3 fromRim = out * beyondSide + faceNormal * beyondFace;
+    const float gap = fromRim.length();
+    return {point, fromRim / gap, gap};
+  }
+
+  /// `overlapping` says which of Bullet's two searches is likely to be needed.
+  std::optional<ContactPoint> NearestByBullet(const btVector3& guess, bool overlapping) const {
     // Far from the world's origin there are too few digits left for the search.
     const btVector3& origin = mSecond.centre;
     const btTransform first = mFirst.Placement(origin);
     const btTransform second = mSecond.Placement(origin);
     const btVector3 localGuess = mFirst.DirectionToLocal(-guess);
     btGjkEpaSolver2::sResults result;
-    const bool found =
-        btGjkEpaSolver2::Distance(mFirst.shape, first, mSecond.shape, second, localGuess, result) ||
-        btGjkEpaSolver2::Penetration(mFirst.shape, first, mSecond.shape, second, localGuess, result, false);
+    const auto apart = [&] {
+      return btGjkEpaSolver2::Distance(mFirst.shape, first, mSecond.shape, second, localGuess, result);
+    };
+    const auto inside = [&] {
+      return btGjkEpaSolver2::Penetration(mFirst.shape, first, mSecond.shape, second, localGuess, result, false);
+    };
+    const bool found = overlapping ? inside() || apart() : apart() || inside();
     if (!found || std::abs(result.distance) < kSameGap) return std::nullopt;
     const auto& [onFirst, onSecond] = result.witnesses;
     return ContactPoint{origin + (onFirst + onSecond) / 2, (onSecond - onFirst) / result.distance, result.distance};

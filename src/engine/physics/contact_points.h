@@ -57,7 +57,8 @@ struct ContactPoints {
 float GapAlong(const Core& first, const Core& second, const btVector3& direction);
 
 /// The points at which two cores are less than `reach` apart. Flat faces and the sides of discs, which make up most of
-/// a pile, are solved in closed form; rim against edge is left to Bullet's general search.
+/// a pile, are solved in closed form, and the rims of two discs that meet at a tilt by a search along the rims; what
+/// overlaps there, and any edge of a box or a hull, is left to Bullet's general search.
 ContactPoints FindContactPoints(const Core& first, const Core& second, float reach);
 
 }  // namespace pellora

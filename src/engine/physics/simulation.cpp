@@ -70,10 +70,10 @@ void Simulation::UpdateContacts() {
   mBroadPhase.Prune();
   mNear.clear();
   mPressing.clear();
-  for (const auto& pair : mBroadPhase.Pairs()) {
+  for (BodyPair* pair : mBroadPhase.Pairs()) {
     pair->Update();
-    if (!pair->Contacts().empty()) mNear.push_back(pair.get());
-    if (pair->IsPressing()) mPressing.push_back(pair.get());
+    if (!pair->Contacts().empty()) mNear.push_back(pair);
+    if (pair->IsPressing()) mPressing.push_back(pair);
   }
 }
 
@@ -141,7 +141,7 @@ std::vector<RaycastHit> Simulation::Raycast(const Ray& ray, float maxDistance) {
 
 std::vector<float> Simulation::ContactDepths() {
   std::vector<float> depths;
-  for (const auto& pair : mBroadPhase.Pairs()) {
+  for (BodyPair* pair : mBroadPhase.Pairs()) {
     if (!pair->IsSolid()) continue;
     for (const Contact& contact : pair->Contacts()) {
       if (contact.gap < Contact::kTouchDistance) depths.push_back(std::max(-contact.gap, 0.0f));
