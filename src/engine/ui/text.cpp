@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/utf8.h"
+#include "engine/gfx/canvas_pass.h"
 #include "engine/ui/text_lines.h"
 
 namespace pellora {
@@ -143,6 +144,18 @@ Text::Layout::Layout(const Text& text) : inputs(Inputs(text)), rect(text.node().
   shown = size;
   overflows = glm::any(glm::greaterThan(Extent(text, block) * size, room + kSlack));
   quads = Draw(Typeset(text, block, rect, size), style, size);
+}
+
+void Text::Warm(std::u32string_view characters, const TextStyle& style) {
+  CanvasList quads;
+  const auto add = [&](const Glyph& glyph) {
+    if (glyph.sprite) quads.push_back({.sprite = glyph.sprite, .detail = glyph.bounds.Size() * style.size});
+  };
+  for (const char32_t character : characters) {
+    add(Font::Get(style.face, character));
+    if (style.outline > 0) add(Font::Get(style.face, character, style.outline));
+  }
+  CanvasPass::Warm(std::move(quads));
 }
 
 Text::Text() = default;

@@ -17,6 +17,10 @@ class Text final : public Graphic {
   /// legibly. One that is still too long breaks into lines, where its rectangle has room for them.
   static constexpr float kLegibleSize = 22;
 
+  /// Has these letters painted in that style on the painting threads, so that a text that first shows them later
+  /// shows them whole.
+  static void Warm(std::u32string_view characters, const TextStyle& style);
+
   Text();
   Text(std::string content, TextStyle look);
   ~Text() override;
