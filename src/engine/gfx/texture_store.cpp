@@ -78,7 +78,9 @@ void TextureStore::BeginFrame() {
   std::erase_if(mEntries, [](const auto& pair) { return pair.second.sprite.expired(); });
   std::vector<std::pair<uint64_t, Key>> idle;
   for (const auto& [key, entry] : mEntries) {
-    if (!entry.place && !entry.painting && entry.lastFrame < mFrame) idle.emplace_back(entry.lastFrame, key);
+    if (!entry.place && !entry.painting && !entry.ahead && entry.lastFrame < mFrame) {
+      idle.emplace_back(entry.lastFrame, key);
+    }
   }
   std::ranges::sort(idle, std::greater());
   int area = 0;
@@ -96,6 +98,7 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   const auto [found, isNew] = mEntries.try_emplace({sprite.get(), size.x, size.y});
   Entry& entry = found->second;
   entry.lastFrame = mFrame;
+  entry.ahead = false;
   if (isNew) {
     entry.sprite = sprite;
     entry.size = size;
@@ -117,7 +120,8 @@ void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) {
   entry.size = size;
   // Drawn in no frame yet, so that no frame waits for it.
   entry.lastFrame = mFrame > 0 ? mFrame - 1 : 0;
-  entry.painting = PaintQueue::Post(sprite, size);
+  entry.ahead = true;
+  entry.painting = PaintQueue::Post(sprite, size, true);
 }
 
 const TextureStore::Entry* TextureStore::StandIn(const Entry& entry) {

@@ -26,6 +26,8 @@ class TextureStore {
     uint64_t lastFrame = 0;
     /// Until its picture is uploaded; it then shows.
     PaintQueue::Handle painting;
+    /// Painted ahead and not drawn yet, so kept although idle.
+    bool ahead = false;
   };
 
   enum class Painting {
