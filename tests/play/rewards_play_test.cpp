@@ -75,7 +75,9 @@ TEST_F(RewardsPlay, AVideoThatIsMissingOrFailsGrantsNothingAndBlocksNothing) {
     Press("Watch");
     Wait(6);
     EXPECT_LT(State().energy, 10);
-    EXPECT_TRUE(CanClick("Ok") || CanClick("Close") || CanClick("Settings"));
+    // A celebration of the table's wins may still be playing.
+    EXPECT_TRUE(WaitUntil([&] { return CanClick("Ok") || CanClick("Close") || CanClick("Settings"); }, 20))
+        << State().Json();
   }
 }
 
