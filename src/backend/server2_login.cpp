@@ -11,6 +11,7 @@
 #include "foundation/statistics.h"
 #include "sdk/korvel_ads_tavin.h"
 #include "sdk/mopub_helper.h"
+#include "sdk/tapjoy_button.h"
 #include "sdk/tapjoy_utils.h"
 
 namespace pellora {
@@ -86,7 +87,6 @@ void Server2::ReLogin(Action action) {
 }
 
 void Server2::OnLoginSuccess(const Response& response, Action action) {
-  const bool offerwallWasEnabled = PUtils::IsTapjoyEnabled();
   LoginSuccess_ = true;
   SetIsNotFirstLogin();
   SetAuthToken(response.GetDataFieldString("authorization"));
@@ -104,7 +104,9 @@ void Server2::OnLoginSuccess(const Response& response, Action action) {
     ShowFacebookWarning(oldUdid);
   }
   if (const std::string idfa = PUtils::GetIDFA(); !idfa.empty()) PostAppsFlyerId(field::AppsFlyerId(), idfa);
-  if (offerwallWasEnabled && PUtils::IsTapjoyEnabled()) {
+  if (PUtils::IsTapjoyEnabled()) {
+    // A new install learns of the offerwall from this answer, after its button has hidden itself at launch.
+    if (TapjoyButton* button = TapjoyButton::Singleton()) button->node().SetActive(true);
     if (TapJoyUtils* offerwall = TapJoyUtils::Singleton()) offerwall->InitTapjoy();
   }
   if (!std::exchange(AdsInited_, true)) InitAds(response);

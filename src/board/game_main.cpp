@@ -13,6 +13,7 @@
 #include "engine/core/screen.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "features/collection_data.h"
 #include "foundation/arrival.h"
@@ -117,6 +118,8 @@ void GameMain::Startup() {
   Statistics::Instance().StatisticsSaver();
   ReportRetentionDay2();
   PendingPrizes::ResumeWhenPlayable();
+  // The machine menu is the largest page that the player opens from the table; its pictures are painted meanwhile.
+  if (mMenu && mHome) Canvas::PaintAhead({mMenu.Get(), mHome.Get()});
 }
 
 void GameMain::RefreshGameFromGameLevel() {

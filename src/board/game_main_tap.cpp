@@ -131,6 +131,7 @@ void GameMain::OnClickMainScene() {
   Node* piece = GetActiveRandomObject(true);
   if (!piece) return Logger::Error("---------------创建点击物体出现错误--------------");
   LevelOption::Place(*piece, {x, DropZone::kTapHeight, z});
+  if (auto* body = piece->Get<Rigidbody>()) body->SetVelocity({0, -DropZone::kTapSpeed, 0});
   PUtils::SubCanDragNumber();
 }
 

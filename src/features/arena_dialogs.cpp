@@ -49,9 +49,12 @@ ArenaDialog_Item& BuildRow(Node& parent, bool first, float top) {
 void ArenaDialog_Item::SetData(const ArenaData::Item& item) {
   Rank_->text = LabelText(item.Rank);
   for (int rank = 1; const auto& medal : medals) medal->SetActive(rank++ == item.Rank);
-  std::u32string name = utf8::Decode(item.Address).substr(0, kNameLength);
+  std::u32string name = utf8::Decode(item.Address);
+  // A cut name ends with an ellipsis, so that nobody takes it for the whole one.
+  if (name.size() > kNameLength) name = name.substr(0, kNameLength) + U'…';
   std::ranges::replace(name, U'\n', U' ');
-  Name_->text = utf8::Encode(name);
+  const bool own = NumberText(item.UserId) == Server2::GetUserId();
+  Name_->text = name.empty() && own ? YouText_ : utf8::Encode(name);
   const float prize = ArenaData::GetReward(item.Rank);
   Dollar_->text = prize > 0 ? "+$" + LabelText(prize) : "";
   TrophyNum_->text = Format("{0:N0} pt", item.CupNum);

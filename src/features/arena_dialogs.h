@@ -19,6 +19,8 @@ class ArenaDialog_Item final : public Component {
 
   Ref<Text> Rank_, Name_, Dollar_, TrophyNum_;
   Ref<Image> Headpic_;
+  /// The player's own name while the host knows none, in the player's language.
+  std::string YouText_;
   /// For the first ranks, in order: each is shown for its own rank only.
   std::vector<Ref<Node>> medals;
 

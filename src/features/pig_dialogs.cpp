@@ -76,6 +76,8 @@ void PigReceiveDialog::SuperAwake() {
   DialogBase::SuperAwake();
   skeGraphic = PUtils::FindComponent<Skeleton>(mContent.Get(), "skeleton");
   mIsDollar = IsDollars();
+  if (TreasureDollar) TreasureDollar->SetActive(mIsDollar);
+  if (TreasureGold) TreasureGold->SetActive(!mIsDollar);
 }
 
 void PigReceiveDialog::SuperStart() { skeGraphic->completed.Add(*this, &PigReceiveDialog::OnAnimationComplete); }

@@ -40,6 +40,8 @@ class PigReceiveDialog final : public DialogBase {
 
   /// The two prizes, placed at scale 0.
   Ref<Node> ImageDollar, ImageGold;
+  /// What the bank is seen to hold as it bursts; only the drawn prize's is shown.
+  Ref<Node> TreasureDollar, TreasureGold;
 
  private:
   void SuperAwake() override;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -52,7 +53,8 @@ void PUtils::FillTexts(Node& root) {
     const StringsTemplate* row = label ? StringsTemplate::Tem(object.Name()) : nullptr;
     if (!row) return;
     label->text = row->text;
-    if (row->fontSize > 0) label->style.size = static_cast<float>(row->fontSize);
+    // A few rows were sized for a tighter layout than ours; none may make a text smaller than reads.
+    if (row->fontSize > 0) label->style.size = std::max(static_cast<float>(row->fontSize), Text::kLegibleSize);
   });
 }
 

@@ -69,7 +69,8 @@ class Ranking {
         {day, call.account});
     for (const Database::Row& row : players) {
       Entry& entry = mEntries.emplace_back(Entry{row.Int(0), row.Text(1), row.Text(2), row.Int(3)});
-      if (entry.name.empty()) entry.name = entry.userId == call.account ? "You" : fmt::format("Guest {}", entry.userId);
+      // The caller's own row keeps an empty name, which the game words in its player's language.
+      if (entry.name.empty() && entry.userId != call.account) entry.name = fmt::format("Guest {}", entry.userId);
       if (entry.picture.empty()) entry.picture = PictureOf(call, 0);
     }
     std::ranges::stable_sort(mEntries, std::greater(), &Entry::points);

@@ -22,6 +22,7 @@ std::vector<SoundTemplate> SoundTemplate::Rows() {
       {.key = "Game:BombWhistle4", .Name = "BombWhistle4"},
       {.key = "Game:Giant_Coin_Landing", .Name = "Giant_Coin_Landing"},
       {.key = "Game:coin_drop", .Name = "CoinA:CoinB:CoinC"},
+      {.key = "Common:button", .Name = "button"},
       {.key = "Game:feverstart", .Name = "feverstart"},
       {.key = kFever,
        .Name = "fever",

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/core/utf8.h"
 #include "foundation/local_language.h"
 #include "tables/strings_template.h"
 
@@ -421,6 +424,16 @@ StringsTemplate RowIn(Language language, const Translations& text) {
 }
 
 }  // namespace
+
+std::u32string StringsTemplate::Characters() {
+  std::u32string all = U"0123456789.,:;+-$%/()!?*…";
+  for (const Translations& text : kTexts) {
+    for (const char* language : {text.english, text.german, text.portuguese}) all += utf8::Decode(language);
+  }
+  std::ranges::sort(all);
+  all.erase(std::ranges::unique(all).begin(), all.end());
+  return all;
+}
 
 std::vector<StringsTemplate> StringsTemplate::Rows() {
   std::vector<StringsTemplate> rows;

@@ -20,6 +20,9 @@ struct StringsTemplate : Table<StringsTemplate> {
   static std::string Text(std::string_view key);
 
   static std::vector<StringsTemplate> Rows();
+  /// Every character of the texts in any of the languages, and those of the numbers that they are filled with, each
+  /// once and in order.
+  static std::u32string Characters();
 };
 
 }  // namespace pellora

@@ -9,7 +9,11 @@
 
 namespace pellora {
 
-void UISettingButton::Update() { closeImage->node().SetActive(Prefs::GetInt(configName, 1) == 0); }
+void UISettingButton::Update() {
+  const bool off = Prefs::GetInt(configName, 1) == 0;
+  closeImage->node().SetActive(off);
+  if (openImage) openImage->node().SetActive(!off);
+}
 
 void RotateY::Update() { node().SetRotation(glm::normalize(FromEuler({0, Time::Delta(), 0}) * node().Rotation())); }
 

@@ -10,6 +10,8 @@ namespace pellora {
 class UISettingButton final : public Component {
  public:
   Ref<Image> closeImage;
+  /// Shown while `closeImage` is not, where the two do not cover each other whole; may be unset.
+  Ref<Image> openImage;
   std::string configName;
 
  private:

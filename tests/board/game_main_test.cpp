@@ -49,6 +49,26 @@ TEST_F(GameMainTest, ATapDropsOneCoinOverWhereItWasForOneEnergy) {
   EXPECT_EQ(PUtils::GetOneDayClickSum(), 3);
 }
 
+TEST_F(GameMainTest, ATappedCoinIsInSightBelowTheFeverBarATenthOfASecondLater) {
+  // The bar's lower edge, with its flame, in canvas units below its middle.
+  constexpr float kBarHalfHeight = 22;
+  for (const glm::ivec2 size : {glm::ivec2(720, 1280), glm::ivec2(720, 1560)}) {
+    settings.size = size;
+    OpenEmptyTable();
+    const float pixelsPerUnit = static_cast<float>(size.x) / Screen::kCanvasWidth;
+    const float barFoot = size.y / 2.0f + (Main().gameHotBar->LocalPosition().y - kBarHalfHeight) * pixelsPerUnit;
+    // The back of the drop zone is the nearest to the bar.
+    for (const float x : {0.2f, 0.5f, 0.8f}) {
+      for (int tap = 0; tap < 4; ++tap) {
+        Tap({x, 0.5f});
+        Wait(0.1);
+        const Vec3 front = LevelOption::Pieces().back()->Position() - Vec3(0, 0, table::kCoin.Radius());
+        EXPECT_LT(Camera::Main()->WorldToScreen(front).y, barFoot) << size.y << " at " << x;
+      }
+    }
+  }
+}
+
 TEST_F(GameMainTest, TheTapRowFollowsTheDaysTapsOrInGroupBTheChipsWon) {
   OpenEmptyTable();
   PUtils::AddSignInDayNum();

@@ -13,6 +13,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 using Arena = GameTest;
 using Marquee = GameTest;
@@ -33,7 +34,7 @@ TEST_F(Arena, AnyRankingGivesAUsablePage) {
   arena.LoadMyRank(Row(5, 100000));
   ArenaDialog::ShowDialog();
   Wait(0.5);
-  EXPECT_THAT(State().texts, testing::IsSupersetOf({"<b>Ünïcö", "+$10", "600,001 pt", "+50,001 pt", "01:02:04"}));
+  EXPECT_THAT(State().texts, testing::IsSupersetOf({"<b>Ünïcö…", "+$10", "600,001 pt", "+50,001 pt", "01:02:04"}));
   EXPECT_EQ(Scene::Find("RANK100")->Parent()->Size().y, 9000);
 
   arena.LoadRank(Json::array());
@@ -41,6 +42,21 @@ TEST_F(Arena, AnyRankingGivesAUsablePage) {
   EXPECT_FALSE(Scene::Find("RANK1"));
   EXPECT_THAT(State().texts, Contains("+20,000 pt"));
   EXPECT_TRUE(CanClick("Back"));
+}
+
+TEST_F(Arena, ThePlayersOwnRowWithoutANameIsCalledInTheirLanguage) {
+  Set("language", "de");
+  Launch();
+  ASSERT_TRUE(WaitUntil([] { return Server2::Singleton()->IsLoggedIn(); }));
+  Json own = Row(2, 100, "");
+  own["user_id"] = std::stoi(Server2::GetUserId());
+  ArenaData::Instance().LoadRank(Json::array({Row(1, 600), own}));
+  ArenaData::Instance().LoadMyRank(own);
+  ArenaDialog::ShowDialog();
+  Wait(0.5);
+  const auto texts = State().texts;
+  EXPECT_EQ(std::ranges::count(texts, "Du"), 2) << "in the list and in the own row";
+  EXPECT_THAT(texts, Not(Contains("")));
 }
 
 TEST_F(Arena, ADayThatIsOverAlreadyOpensNothing) {

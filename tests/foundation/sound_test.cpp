@@ -27,6 +27,11 @@ TEST_F(SoundTest, FeverStopsTheWinSoundsAndKeepsThemOut) {
   EXPECT_THAT(Log(), HasSubstr("not found SoundEffect key:No:such"));
 }
 
+TEST_F(SoundTest, ButtonsClickWithoutAWarning) {
+  EXPECT_NE(Common::PlaySoundEffect("Common:button"), -1);
+  EXPECT_THAT(Log(), testing::Not(HasSubstr("not found")));
+}
+
 TEST_F(SoundTest, TwoVoicesAreKeptForReuseAndAPausedOneIsLeftAlone) {
   std::vector<int> ids;
   for (int i = 0; i < 4; ++i) ids.push_back(Common::PlaySoundEffect("Game:coin_drop"));

@@ -213,7 +213,7 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
   Sync(loser, 5);
   const json today = User("arena_today", winner);
   EXPECT_EQ(today["rank_arena"].size(), 26u);
-  EXPECT_EQ(today["rank_arena"][0]["address"], "You");
+  EXPECT_EQ(today["rank_arena"][0]["address"], "") << "the game words the caller's own row";
   EXPECT_THAT(today["rank_arena"][1]["address"].get<std::string>(), testing::MatchesRegex("Sample ."));
   EXPECT_EQ(today["self_arena"]["end_time"], 3600);
   EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), false) << "the day is not over";

@@ -1,5 +1,8 @@
 #include "board/ms_base_object.h"
 #include "engine/audio/audio.h"
+#include "engine/gfx/canvas_pass.h"
+#include "engine/gfx/display.h"
+#include "engine/gfx/paint_queue.h"
 #include "engine/scene/scene.h"
 #include "features/collect_cards.h"
 #include "features/guild.h"
@@ -26,6 +29,17 @@ class MenuPlay : public GameTest {
   }
   static std::string Machine() { return Scene::Find("FixedObject")->Get<MSBaseObject>()->itemid; }
 };
+
+TEST_F(MenuPlay, TheMachineMenuOpensWholeOnceTheTableHasSettled) {
+  Launch();
+  // A player looks at the table for a moment before opening the menu: long enough to paint what lies ahead.
+  Display().Draw();
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(60)));
+  Display().Draw();
+  Click("OpenMenu");
+  Display().Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "no card and no letter is missing in the first frame";
+}
 
 TEST_F(MenuPlay, TheTutorialHasFiveStepsOrFourForAnOrganicPlayerAndRunsOnce) {
   showTutorial = true;

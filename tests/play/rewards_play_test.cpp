@@ -79,8 +79,9 @@ TEST_F(RewardsPlay, AVideoThatIsMissingOrFailsGrantsNothingAndBlocksNothing) {
     Press("Watch");
     Wait(6);
     EXPECT_LT(State().energy, 10);
-    // A big win that the last taps brought may still cover the table for a while; it blocks nothing.
-    EXPECT_TRUE(WaitUntil([&] { return CanClick("Ok") || CanClick("Close") || CanClick("Settings"); }));
+    // A celebration of the table's wins may still be playing.
+    EXPECT_TRUE(WaitUntil([&] { return CanClick("Ok") || CanClick("Close") || CanClick("Settings"); }, 20))
+        << State().Json();
   }
 }
 
@@ -131,8 +132,7 @@ TEST_P(SkillPlay, ItIsUsedFreeThenByVideoThenForCash) {
 INSTANTIATE_TEST_SUITE_P(Both, SkillPlay, testing::Values("Wall", "Shake"));
 
 TEST_F(RewardsPlay, AFinishedOfferIsPaidOnceAfterTheReturn) {
-  Enter();
-  // The offerwall connects from the second login on.
+  // The first login of a new install brings the offerwall, and its button with it.
   Enter();
   const int chips = State().chips;
   Press("Offerwall");
@@ -180,6 +180,8 @@ TEST_F(RewardsPlay, WinsFillThePiggyBankAndAVideoOpensIt) {
   const double dollars = State().dollars;
   Press("Pig");
   WatchVideo();
+  EXPECT_TRUE(Scene::Find("BankNotes")) << "the bank bursts with the prize that it pays";
+  EXPECT_FALSE(Scene::Find("BankChips"));
   EXPECT_TRUE(WaitUntil([&] { return State().dollars > dollars + PigReceiveDialog::kDollarPrize - 0.01; }, 15));
   EXPECT_LT(statistics.PigProgress(), Statistics::kMaxPigProgress / 2);
 }

@@ -119,12 +119,15 @@ TEST_F(Widgets, ASpriteAnimationRunsBothWays) {
 TEST_F(Widgets, ASettingsSwitchFollowsItsKeyAndStartsOn) {
   auto& button = canvas.Add<UISettingButton>();
   button.closeImage = canvas.AddChild("Off").Add<Image>();
+  button.openImage = canvas.AddChild("On").Add<Image>();
   button.configName = "KEY";
   Frames(1);
   EXPECT_FALSE(button.closeImage->IsRunning());
+  EXPECT_TRUE(button.openImage->IsRunning());
   Prefs::SetInt("KEY", 0);
   Frames(1);
   EXPECT_TRUE(button.closeImage->IsRunning());
+  EXPECT_FALSE(button.openImage->IsRunning()) << "the knob of the on state would show beside the other";
 }
 
 }  // namespace

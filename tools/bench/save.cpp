@@ -8,6 +8,7 @@
 #include "board/game_manager.h"
 #include "drive/gallery.h"
 #include "drive/game_state.h"
+#include "engine/gfx/canvas_pass.h"
 
 namespace pellora::bench {
 namespace {
@@ -37,14 +38,21 @@ void MeasureBoardSave(Figures& figures) {
   figures["save_max_ms"] = saves.Max();
 }
 
-/// By how many milliseconds the slowest frame of a dialog's opening is longer than a frame with the dialog open. None
-/// for a picture that shows no dialog.
-std::optional<double> OpeningStall(const gallery::Picture& picture) {
+struct Opening {
+  /// By how many milliseconds the slowest frame of the opening is longer than a frame with the dialog open.
+  double stall;
+  /// Pictures of its first frame that were not painted in time, at any size.
+  int missing;
+};
+
+/// None for a picture that shows no dialog.
+std::optional<Opening> MeasureOpening(const gallery::Picture& picture) {
   FreshGame game;
   Driver& driver = game.driver;
   Samples opening, steady;
   std::vector<std::string> open;
   int framesLeft = 0;
+  std::optional<int> firstMissing;
   // The game's work counts in processor time, since a frame of the driver also waits for the host's answers, which the
   // game awaits on worker threads. The drawing counts in real time, as it waits for the renderer's threads.
   // Runs from frame to frame, so it also counts what `picture.open` does between two of them.
@@ -56,6 +64,7 @@ std::optional<double> OpeningStall(const gallery::Picture& picture) {
     if (framesLeft > 0) {
       const auto drawing = Stopwatch::Real();
       driver.Display().Draw();
+      if (!firstMissing) firstMissing = CanvasPass::LastMissing();
       (framesLeft-- > kSteadyFrames ? opening : steady).Add(update + drawing.Milliseconds());
     }
     work = Stopwatch::Cpu();
@@ -72,7 +81,7 @@ std::optional<double> OpeningStall(const gallery::Picture& picture) {
   while (framesLeft > 0) driver.Frame();
   driver.afterFrame = {};
   if (opening.Max() == 0) return std::nullopt;
-  return opening.Max() - steady.Median();
+  return Opening{opening.Max() - steady.Median(), firstMissing.value_or(0)};
 }
 
 }  // namespace
@@ -81,9 +90,13 @@ void MeasureSave(Figures& figures) {
   MeasureBoardSave(figures);
 
   std::multimap<double, std::string, std::greater<>> stalls;
+  std::multimap<int, std::string, std::greater<>> unfinished;
   for (const auto& [name, picture] : gallery::Pictures()) {
     if (!picture.open) continue;
-    if (const auto stall = OpeningStall(picture)) stalls.emplace(*stall, name);
+    if (const auto opening = MeasureOpening(picture)) {
+      stalls.emplace(opening->stall, name);
+      if (opening->missing > 0) unfinished.emplace(opening->missing, name);
+    }
   }
   if (stalls.empty()) throw std::runtime_error("the gallery opens no dialog");
   figures["dialogs"] = stalls.size();
@@ -91,6 +104,11 @@ void MeasureSave(Figures& figures) {
   Figures& slowest = figures["slowest_dialogs_ms"];
   for (const auto& [stall, name] : stalls) {
     if (slowest.size() < kDialogsNamed) slowest[name] = std::lround(stall);
+  }
+  figures["dialogs_unfinished_at_first"] = unfinished.size();
+  Figures& missing = figures["missing_pictures"];
+  for (const auto& [count, name] : unfinished) {
+    if (missing.size() < kDialogsNamed) missing[name] = count;
   }
 }
 

@@ -18,6 +18,8 @@ Track Cheering();
 /// One second that loops without a seam.
 Track ReelSpin();
 Track ReelStop();
+/// A press of any button.
+Track ButtonClick();
 
 // music.cpp
 Track SlotEarned();

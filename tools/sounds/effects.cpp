@@ -142,6 +142,15 @@ Track ReelSpin() {
   return track.HighPass(60).LastPeriod(1);
 }
 
+Track ButtonClick() {
+  // Short and dry, so that a quick run of presses stays apart; pitched into the key of the coins.
+  Noise noise(90);
+  Track track(0.16);
+  track.Add(0, Thump(440, 0.01), 0.7).Add(0, Burst(3400, 2, 0.003, noise), 1.2);
+  track.Add(0.006, Clink(1568, 0.025, noise), 0.3);
+  return track.Reverb(0.06, 0.08);
+}
+
 Track ReelStop() {
   Noise noise(80);
   Track track(0.3);

@@ -31,6 +31,7 @@ constexpr Clip kClips[] = {
     {"cheering", Cheering, -11},
     {"reel_spin", ReelSpin, -20, true},
     {"reel_stop", ReelStop, -13},
+    {"button", ButtonClick, -16},
     {"getSlot", SlotEarned, -17},
     {"getFruit", FruitCollected, -16},
     {"win_b03", FruitWin, -12},

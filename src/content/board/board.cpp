@@ -71,7 +71,8 @@ void BuildBoard(Node& sceneRoot) {
 
   sceneRoot.AddChild("ObjPool").Add<ObjPool>();
   BuildEdges(sceneRoot.AddChild("Edges"));
-  sceneRoot.AddChild("HotLocation").SetLocalPosition({kCentreX, kShelf + 0.06f, kBack});
+  // The fever bar is put over it, high enough to leave every dropped piece in sight.
+  sceneRoot.AddChild("HotLocation").SetLocalPosition({kCentreX, kShelf + 0.5f, kBack});
 }
 
 }  // namespace pellora::content

@@ -4,6 +4,7 @@
 #include "content/scenes/layout.h"
 #include "features/arena_dialogs.h"
 #include "features/notice_controller.h"
+#include "foundation/local_language.h"
 #include "foundation/number_text.h"
 
 namespace pellora::content {
@@ -21,6 +22,16 @@ constexpr float kPrizeX = 268;
 constexpr float kListTop = 330;
 constexpr float kListBottom = 280;
 
+/// What the player's own row is called until the player has a name. The hosts name players, so the text table has
+/// no row for it.
+std::string YouText() {
+  switch (LocalLanguage::Current()) {
+    case Language::German: return "Du";
+    case Language::Portuguese: return "Você";
+    default: return "You";
+  }
+}
+
 void BuildRow(Node& root, const kit::Palette& palette) {
   root.SetAnchor(kit::kTop);
   root.SetPivot(kit::kTop);
@@ -37,6 +48,7 @@ void BuildRow(Node& root, const kit::Palette& palette) {
   row.Headpic_ = kit::Picture(root, "Picture", sprite::Emoji("🙂"), {-196, 2}, {56, 56});
   row.Name_ = kit::Label(root, "", kit::Bold(30), {kNameX, 2}, 156);
   row.Name_->horizontal = Text::Align::Start;
+  row.YouText_ = YouText();
   row.TrophyNum_ = kit::Label(root, "", kit::Golden(30), {kPointsX, 2}, 196);
   row.Dollar_ = kit::Label(root, "", kit::Bold(32, kit::kMint), {kPrizeX, 2}, 104);
 }

@@ -67,13 +67,17 @@ Keys HalfKeys(float side) {
   return {{.time = kBurst}, {.time = kRest, .offset = {side * 96, -10}, .angle = -side * 24, .ease = Ease::OutBack}};
 }
 
-void BuildSkeleton(Node& content) {
+void BuildSkeleton(Node& content, PigReceiveDialog& dialog) {
   auto& skeleton = kit::Box(content, "skeleton", {0, -30}).Add<Skeleton>();
   Node& treasure = kit::Box(skeleton.node(), "treasure", {0, 10});
   kit::Rays(treasure, {0, 60}, 900);
   kit::Glow(treasure, {0, 0}, 520);
-  for (const Vec2 at : {Vec2(-62, -104), Vec2(62, -104), Vec2(-32, -60), Vec2(36, -56), Vec2(0, -112)}) {
-    kit::Picture(treasure, Icon::Chip, at, 92);
+  for (const Icon icon : {Icon::Chip, Icon::Cash}) {
+    Node& hoard = kit::Box(treasure, icon == Icon::Chip ? "BankChips" : "BankNotes");
+    for (const Vec2 at : {Vec2(-62, -104), Vec2(62, -104), Vec2(-32, -60), Vec2(36, -56), Vec2(0, -112)}) {
+      kit::Picture(hoard, icon, at, 92);
+    }
+    (icon == Icon::Chip ? dialog.TreasureGold : dialog.TreasureDollar) = hoard;
   }
   kit::Sparkles(treasure, {0, 60}, {520, 420}, 20);
   skeleton.Animate(treasure, {{.time = kBurst, .scale = {0, 0}}, {.time = kRest, .ease = Ease::OutBack}});
@@ -100,7 +104,7 @@ Node& BuildPrize(Node& content, Icon icon, const std::string& amount) {
 void BuildPigReceiveDialog(Node& root) {
   auto& dialog = root.Add<PigReceiveDialog>();
   Node& content = kit::Backdrop(root, {720, 900});
-  BuildSkeleton(content);
+  BuildSkeleton(content, dialog);
   kit::Ribbon(content, "@20044", {0, 400}, 520);
   dialog.ImageDollar = BuildPrize(content, Icon::Cash, LabelText(PigReceiveDialog::kDollarPrize));
   dialog.ImageGold = BuildPrize(content, Icon::Chip, LabelText(PigReceiveDialog::kChipPrize, "N0"));

@@ -49,9 +49,11 @@ class Shelf {
   void AddTeaser(const Teaser& teaser) {
     Node& window = AddCell(teaser.palette);
     const Vec2 size = window.Size();
-    kit::Emoji(window, teaser.emoji, {0, size.y * 0.11f}, size.y * 0.64f);
+    kit::Emoji(window, teaser.emoji, {0, size.y * 0.15f}, size.y * 0.56f);
     kit::Picture(window, Icon::Lock, size / 2.0f - size.y * 0.14f, size.y * 0.22f + 8);
-    kit::Label(window, "@20069", kit::Bold(14 + size.y * 0.06f, kit::kLilac), {0, -size.y * 0.35f}, size.x - 20);
+    // Two lines' room, for the languages whose words for it are long.
+    const TextStyle style = kit::Bold(14 + size.y * 0.06f, kit::kLilac);
+    kit::Paragraph(window, "@20069", {0, -size.y * 0.29f}, {size.x - 20, style.size * 2.4f}, style);
   }
 
  private:

@@ -4,6 +4,7 @@
 #include "content/kit/kit.h"
 #include "content/menu/menu.h"
 #include "engine/core/resources.h"
+#include "engine/gfx/canvas_pass.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
 #include "tables/scene_tables.h"
@@ -69,7 +70,21 @@ void BuildUnlockSceneDialog(Node& root) {
 
 }  // namespace
 
+/// The carousel builds its cells when the menu first opens, so the pictures of the cells that it opens on, the
+/// player's machine and its neighbours, are painted ahead here. All of them would not fit the atlas at once.
+void PaintCellsAhead() {
+  CanvasList quads{{.sprite = sprite::Svg("ui/panel", {70, 70, 70, 70}), .detail = kPictureSize + 34.0f},
+                   {.sprite = kit::IconSprite(Icon::Lock), .detail = {150, 150}}};
+  const int shown = PUtils::GetSelectSceneIndex();
+  for (int index = std::max(1, shown - 1); index <= shown + 1 && SceneTemplate::OfScene(index); ++index) {
+    quads.push_back({.sprite = Resources<SpriteData>::Load(FormatInvariant("Sprites/Background/stage{0:D2}", index)),
+                     .detail = kPictureSize});
+  }
+  CanvasPass::Warm(std::move(quads));
+}
+
 void BuildMachinesPage(GameMain& main, Node& area) {
+  PaintCellsAhead();
   kit::Rays(area, {0, 130}, 980, kit::kGold.WithAlpha(0.45f));
   Node& view = kit::Box(area, "CarouselController", {0, 130}, {720, 580});
   auto& scroll = view.Add<ScrollView>();

@@ -35,8 +35,9 @@ Button& AddSwitch(Node& panel, std::string name, std::string_view emoji, std::st
     kit::Picture(knob, icon, {0, 2}, 42);
     return track;
   };
-  state("On", kit::kGreen, kit::Icon::Check, 1);
   auto& setting = button.node().Add<UISettingButton>();
+  // Each knob stands out of its track, so the two states take turns.
+  setting.openImage = state("On", kit::kGreen, kit::Icon::Check, 1);
   setting.closeImage = state("Off", kit::kGrey, kit::Icon::Close, -1);
   setting.configName = std::move(key);
   return button;

@@ -43,7 +43,7 @@ void BuildOfferwallButton(GameMain& main) {
   auto& offers = node.Add<TapjoyButton>();
   offers.MainBtn_ = button.OnClick(offers, &TapjoyButton::OnTapjoyClicked);
   offers.Image_ = node.Child("Icon")->Get<Image>();
-  offers.LoadLabel_ = kit::Label(node, "@10002", kit::Bold(22), {0, 12}, 100).node();
+  offers.LoadLabel_ = kit::Label(node, "@10002", kit::Bold(22), {0, 12}, 124).node();
   offers.RedGo_ = kit::RedDot(node, {38, 46});
 }
 

@@ -14,12 +14,22 @@
 #include "content/slots/slots.h"
 #include "platform/config.h"
 #include "sdk/korvel_analytics.h"
+#include "tables/strings_template.h"
 
 namespace pellora::content {
 namespace {
 
+/// Every letter of the game's texts, in the looks of the kit's type, is painted while the table comes up, so that
+/// no dialog opens with letters missing.
+void WarmLetters() {
+  const std::u32string letters = StringsTemplate::Characters();
+  Text::Warm(letters, kit::Bold(36));
+  Text::Warm(letters, kit::Prose(30));
+}
+
 /// The interface, from back to front.
 void BuildCanvas(Node& canvas) {
+  WarmLetters();
   canvas.Add<Canvas>();
   auto& main = canvas.Add<GameMain>();
 

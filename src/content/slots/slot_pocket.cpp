@@ -16,8 +16,10 @@ constexpr float kRadius = 0.42f;
 
 // An average spin drops about 22 pieces, so a pocket that caught more than 1 in 25 would feed itself for ever. The
 // mouth is a point between two teeth of the rim: the closer they stand and the deeper it lies, the less it catches.
+// At this depth it caught one won piece in 36 at a tap every 3.1 s and one in 45 at two taps a second, over eight
+// twenty-minute games each; at 0.14 it caught one in 50 and one in 53.
 constexpr float kToothSpread = 0.3f;
-constexpr float kMouthDepth = 0.14f;
+constexpr float kMouthDepth = 0.065f;
 
 /// Steep enough that nothing can lie on it.
 Shape Spike(Vec3 tip, float radius) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/run_local.h"
 #include "engine/core/screen.h"
 
 namespace pellora {
@@ -30,6 +31,10 @@ glm::ivec2 PaintedSize(const CanvasQuad& quad, float pixelsPerUnit) {
   const Vec2 steps = glm::ceil(glm::log2(wanted / native) * kStepsPerOctave - kSlack);
   return glm::clamp(glm::round(native * glm::exp2(steps / kStepsPerOctave)), kShortestSide, kLongestSide);
 }
+
+/// What the next Prepare is to have painted.
+RunLocal<CanvasList> gWarming;
+RunLocal<int> gMissing;
 
 bool IsVisible(const CanvasQuad& quad, Rect screen) {
   if (std::ranges::none_of(quad.colors, [](Color color) { return color.a > 0; })) return false;
@@ -62,11 +67,26 @@ void CanvasPass::Prepare(const CanvasList& quads, bool whole) {
   }
   mTextures.Settle(whole ? PaintQueue::Clock::time_point::max()
                          : PaintQueue::Clock::now() + std::chrono::milliseconds(kPaintingWait));
+  for (const CanvasQuad& quad : std::exchange(*gWarming, {})) {
+    mTextures.Warm(quad.sprite, PaintedSize(quad, pixelsPerUnit));
+  }
   mCorners.clear();
   mBatches.clear();
+  *gMissing = 0;
   for (const auto& [quad, picture] : shown) {
-    if (TextureStore::Shows(*picture)) AddQuad(*quad, *picture);
+    const TextureStore::Entry* ready = TextureStore::Shows(*picture) ? picture : mTextures.StandIn(*picture);
+    if (ready) {
+      AddQuad(*quad, *ready);
+    } else {
+      ++*gMissing;
+    }
   }
+}
+
+int CanvasPass::LastMissing() { return *gMissing; }
+
+void CanvasPass::Warm(CanvasList quads) {
+  gWarming->insert(gWarming->end(), std::make_move_iterator(quads.begin()), std::make_move_iterator(quads.end()));
 }
 
 void CanvasPass::AddQuad(const CanvasQuad& quad, const TextureStore::Entry& picture) {

@@ -18,6 +18,11 @@ class CanvasPass {
   void Prepare(const CanvasList& quads, bool whole = false);
   /// Into the bound framebuffer. Returns the number of draw calls.
   int Draw() const;
+  /// Has these painted on the painting threads before they are first drawn, as the next Prepare finds them. Until a
+  /// picture is painted at the size that a frame asks for, any size of it that is ready stands in.
+  static void Warm(CanvasList quads);
+  /// The quads that the last Prepare of a pass left out, since neither they nor a stand-in were painted yet.
+  static int LastMissing();
 
  private:
   struct Corner {

@@ -27,22 +27,29 @@ class Pool {
     {
       const std::scoped_lock lock(mLock);
       mOpen = false;
-      for (const auto& job : mJobs) job->dropped = job->done = true;
-      mJobs.clear();
+      for (auto* queue : {&mJobs, &mAhead}) {
+        for (const auto& job : *queue) job->dropped = job->done = true;
+        queue->clear();
+      }
     }
     mJobReady.notify_all();
     mJobDone.notify_all();
     for (std::thread& thread : mThreads) thread.join();
   }
 
-  PaintQueue::Handle Post(Sprite sprite, glm::ivec2 size) {
+  PaintQueue::Handle Post(Sprite sprite, glm::ivec2 size, bool ahead) {
     auto job = std::make_shared<PaintQueue::Job>();
     job->sprite = std::move(sprite);
     job->size = size;
     const std::scoped_lock lock(mLock);
-    mJobs.push_back(job);
+    (ahead ? mAhead : mJobs).push_back(job);
     mJobReady.notify_one();
     return job;
+  }
+
+  bool Idle(PaintQueue::Clock::time_point deadline) {
+    std::unique_lock lock(mLock);
+    return mJobDone.wait_until(lock, deadline, [&] { return mJobs.empty() && mAhead.empty() && mBusy == 0; });
   }
 
   bool Done(const PaintQueue::Job& job) {
@@ -59,11 +66,14 @@ class Pool {
   void Work() {
     std::unique_lock lock(mLock);
     while (true) {
-      mJobReady.wait(lock, [this] { return !mOpen || !mJobs.empty(); });
+      mJobReady.wait(lock, [this] { return !mOpen || !mJobs.empty() || !mAhead.empty(); });
       // SDL keeps an error text for each thread that has used it, and frees only those of its own threads.
       if (!mOpen) return SDL_TLSCleanup();
-      const PaintQueue::Handle job = std::move(mJobs.front());
-      mJobs.pop_front();
+      // What a frame waits for goes before what is painted ahead.
+      std::deque<PaintQueue::Handle>& queue = mJobs.empty() ? mAhead : mJobs;
+      const PaintQueue::Handle job = std::move(queue.front());
+      queue.pop_front();
+      ++mBusy;
       lock.unlock();
       try {
         job->picture = job->sprite->Paint(job->size.x, job->size.y);
@@ -71,6 +81,7 @@ class Pool {
         job->failure = std::current_exception();
       }
       lock.lock();
+      --mBusy;
       job->done = true;
       mJobDone.notify_all();
     }
@@ -80,6 +91,8 @@ class Pool {
   std::condition_variable mJobReady;
   std::condition_variable mJobDone;
   std::deque<PaintQueue::Handle> mJobs;
+  std::deque<PaintQueue::Handle> mAhead;
+  int mBusy = 0;
   std::vector<std::thread> mThreads;
   bool mOpen = true;
 };
@@ -88,7 +101,11 @@ RunLocal<Pool> gPool;
 
 }  // namespace
 
-PaintQueue::Handle PaintQueue::Post(Sprite sprite, glm::ivec2 size) { return gPool->Post(std::move(sprite), size); }
+PaintQueue::Handle PaintQueue::Post(Sprite sprite, glm::ivec2 size, bool ahead) {
+  return gPool->Post(std::move(sprite), size, ahead);
+}
+
+bool PaintQueue::Idle(Clock::time_point deadline) { return gPool->Idle(deadline); }
 
 bool PaintQueue::Done(const Job& job) { return gPool->Done(job); }
 

@@ -28,7 +28,10 @@ class PaintQueue {
   };
   using Handle = std::shared_ptr<Job>;
 
-  static Handle Post(Sprite sprite, glm::ivec2 size);
+  /// With `ahead`, for a later frame: it is painted once nothing that a frame waits for is left.
+  static Handle Post(Sprite sprite, glm::ivec2 size, bool ahead = false);
+  /// Returns whether nothing is left to paint by then.
+  static bool Idle(Clock::time_point deadline);
   static bool Done(const Job& job);
   /// Returns whether it is done by then.
   static bool Wait(const Job& job, Clock::time_point deadline);

@@ -1,6 +1,7 @@
 #include "engine/gfx/texture_store.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "engine/scene/world.h"
@@ -77,7 +78,9 @@ void TextureStore::BeginFrame() {
   std::erase_if(mEntries, [](const auto& pair) { return pair.second.sprite.expired(); });
   std::vector<std::pair<uint64_t, Key>> idle;
   for (const auto& [key, entry] : mEntries) {
-    if (!entry.place && !entry.painting && entry.lastFrame < mFrame) idle.emplace_back(entry.lastFrame, key);
+    if (!entry.place && !entry.painting && !entry.ahead && entry.lastFrame < mFrame) {
+      idle.emplace_back(entry.lastFrame, key);
+    }
   }
   std::ranges::sort(idle, std::greater());
   int area = 0;
@@ -95,6 +98,7 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   const auto [found, isNew] = mEntries.try_emplace({sprite.get(), size.x, size.y});
   Entry& entry = found->second;
   entry.lastFrame = mFrame;
+  entry.ahead = false;
   if (isNew) {
     entry.sprite = sprite;
     entry.size = size;
@@ -105,6 +109,30 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
     }
   }
   return entry;
+}
+
+void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) {
+  if (!sprite || mPainting != Painting::Aside) return;
+  const auto [found, isNew] = mEntries.try_emplace({sprite.get(), size.x, size.y});
+  if (!isNew) return;
+  Entry& entry = found->second;
+  entry.sprite = sprite;
+  entry.size = size;
+  // Drawn in no frame yet, so that no frame waits for it.
+  entry.lastFrame = mFrame > 0 ? mFrame - 1 : 0;
+  entry.ahead = true;
+  entry.painting = PaintQueue::Post(sprite, size, true);
+}
+
+const TextureStore::Entry* TextureStore::StandIn(const Entry& entry) {
+  const SpriteData* sprite = entry.sprite.lock().get();
+  Entry* best = nullptr;
+  for (auto it = mEntries.lower_bound({sprite, INT_MIN, INT_MIN});
+       it != mEntries.end() && std::get<0>(it->first) == sprite; ++it) {
+    if (Shows(it->second) && (!best || Area(it->second.size) > Area(best->size))) best = &it->second;
+  }
+  if (best) best->lastFrame = mFrame;
+  return best;
 }
 
 void TextureStore::Settle(PaintQueue::Clock::time_point deadline) {

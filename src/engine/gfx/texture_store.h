@@ -26,6 +26,8 @@ class TextureStore {
     uint64_t lastFrame = 0;
     /// Until its picture is uploaded; it then shows.
     PaintQueue::Handle painting;
+    /// Painted ahead and not drawn yet, so kept although idle.
+    bool ahead = false;
   };
 
   enum class Painting {
@@ -43,9 +45,14 @@ class TextureStore {
   /// Paints the sprite if need be; no sprite gives plain white. It may move other entries, so make all the requests of
   /// a frame before asking where any of them lies.
   const Entry& Request(const Sprite& sprite, glm::ivec2 size);
+  /// Has the sprite painted aside for a later frame, which does not wait for it.
+  void Warm(const Sprite& sprite, glm::ivec2 size);
   /// Uploads what was painted aside, and waits until `deadline` for what this frame asked for. Call it after the
   /// requests of a frame and before asking where any of them lies.
   void Settle(PaintQueue::Clock::time_point deadline);
+  /// What shows while the entry is still being painted: the largest size of the same sprite that is ready, or none.
+  /// Ask it after Settle.
+  const Entry* StandIn(const Entry& entry);
   static bool Shows(const Entry& entry) { return !entry.painting; }
   GLuint TextureOf(const Entry& entry) const { return entry.place ? mAtlas : entry.own; }
   Rect UvOf(const Entry& entry) const;

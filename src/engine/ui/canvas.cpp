@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/screen.h"
+#include "engine/gfx/canvas_pass.h"
 #include "engine/ui/canvas_walk.h"
 
 namespace pellora {
@@ -36,6 +37,18 @@ CanvasList Canvas::Collect() {
     }
   });
   return quads;
+}
+
+void Canvas::PaintAhead(const std::vector<const Node*>& shown) {
+  CanvasList quads;
+  WalkCanvases(WalkFor::Painting, shown, [&](Node& node, const Placement&) {
+    for (const auto& component : node.Components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic && graphic->Enabled()) graphic->Emit(quads);
+    }
+  });
+  std::erase_if(quads, [](const CanvasQuad& quad) { return !quad.sprite; });
+  CanvasPass::Warm(std::move(quads));
 }
 
 void Canvas::OnEnable() { node().SetSize(Screen::CanvasSize()); }

@@ -14,6 +14,9 @@ class Canvas final : public Component {
  public:
   /// The quads of every active canvas.
   static CanvasList Collect();
+  /// Has the pictures painted that the canvases would show if the inactive objects `shown` were active, so that they
+  /// are whole in their first frame. The objects must lie below a canvas, and be laid out as they will show.
+  static void PaintAhead(const std::vector<const Node*>& shown);
 
   /// Canvases of a higher order lie on top.
   int order = 0;

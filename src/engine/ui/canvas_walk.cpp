@@ -53,10 +53,11 @@ bool OutOfSight(const Node& row, const Placement& place) {
 struct Walker {
   WalkFor purpose;
   const std::function<void(Node&, const Placement&)>& visit;
+  const std::vector<const Node*>& shown;
 
   /// `list` is the content of the nearest scroll view above.
   void Walk(Node& node, Placement place, const Node* list, bool isRow) const {
-    if (!node.ActiveSelf()) return;
+    if (!node.ActiveSelf() && std::ranges::find(shown, &node) == shown.end()) return;
     place.toCanvas = place.toCanvas * Flatten(node);
     if (!(std::abs(glm::determinant(place.toCanvas.basis)) > kLeastAreaScale)) return;
     if (isRow && OutOfSight(node, place)) return;
@@ -96,6 +97,11 @@ Rect Affine::Bounds(const Rect& rect) const {
 }
 
 void WalkCanvases(WalkFor purpose, const std::function<void(Node&, const Placement&)>& visit) {
+  WalkCanvases(purpose, {}, visit);
+}
+
+void WalkCanvases(WalkFor purpose, const std::vector<const Node*>& shown,
+                  const std::function<void(Node&, const Placement&)>& visit) {
   std::vector<Canvas*> canvases;
   for (Node* node : Scene::TopLevel()) {
     if (auto* canvas = node->Get<Canvas>(); canvas && canvas->IsRunning()) canvases.push_back(canvas);
@@ -105,7 +111,7 @@ void WalkCanvases(WalkFor purpose, const std::function<void(Node&, const Placeme
   const Placement screen{.clip = Rect::Around({0, 0}, Screen::CanvasSize())};
   for (Canvas* canvas : canvases) {
     canvas->node().SetSize(Screen::CanvasSize());
-    Walker{purpose, visit}.Walk(canvas->node(), screen, nullptr, false);
+    Walker{purpose, visit, shown}.Walk(canvas->node(), screen, nullptr, false);
   }
 }
 

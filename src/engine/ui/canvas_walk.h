@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -35,10 +36,15 @@ enum class WalkFor {
   Drawing,
   /// Keeps what is faded out, which still covers what lies below.
   Pressing,
+  /// As for drawing, but keeps what is faded out, which is about to fade in.
+  Painting,
 };
 
 /// Visits the active objects of every canvas, back to front. It leaves out what is scaled to nothing or masked away
 /// whole, and the rows of a scroll view that are well out of sight.
 void WalkCanvases(WalkFor purpose, const std::function<void(Node&, const Placement&)>& visit);
+/// The same, as though the inactive objects `shown` were active.
+void WalkCanvases(WalkFor purpose, const std::vector<const Node*>& shown,
+                  const std::function<void(Node&, const Placement&)>& visit);
 
 }  // namespace pellora

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/utf8.h"
+#include "engine/gfx/canvas_pass.h"
 #include "engine/ui/text_lines.h"
 
 namespace pellora {
@@ -101,6 +102,7 @@ struct Text::Layout {
   std::tuple<std::string, TextStyle, Align, Align, float, bool, float, bool> inputs;
   Rect rect;
   Vec2 preferred{0};
+  float shown = 0;
   bool overflows = false;
   CanvasList quads;
 };
@@ -114,27 +116,46 @@ Text::Layout::Layout(const Text& text) : inputs(Inputs(text)), rect(text.node().
   // A side of no length sets no limit: the text then only aligns to it.
   Vec2 room = rect.Size();
   for (const int axis : {0, 1}) room[axis] = room[axis] > 0 ? room[axis] + kSlack : kUnlimited;
-  const float smallest = style.size * std::clamp(text.minScale, kShrinkStep, 1.0f);
+  const float smallest =
+      std::min(style.size, std::max(kLegibleSize, style.size * std::clamp(text.minScale, kShrinkStep, 1.0f)));
 
   float size = style.size;
   TextLines block(letters, kUnlimited);
   preferred = Extent(text, block) * size;
-  if (text.wrap) {
+  bool wrap = text.wrap;
+  if (!wrap && (preferred.x > room.x || preferred.y > room.y)) {
+    const Vec2 fitting = (room - kSlack / 2) / Extent(text, block);
+    size = std::clamp(std::min(fitting.x, fitting.y), smallest, size);
+    const float lines = room.y / (size * text.lineSpacing);
+    wrap = text.minScale < 1 && Extent(text, block).x * size > room.x + kSlack && lines >= 2 && block.lines.size() == 1;
+    if (wrap) size = style.size;
+  }
+  if (wrap) {
     const auto wrapped = [&] { return TextLines(letters, room.x / size - 2 * style.outline); };
     block = wrapped();
-    preferred.y = Extent(text, block).y * size;
+    if (text.wrap) preferred.y = Extent(text, block).y * size;
     while (size > smallest && (block.splitsWord || Extent(text, block).y * size > room.y)) {
       size = std::max(smallest, size - style.size * kShrinkStep);
       block = wrapped();
     }
     if (text.horizontal == Align::Centre) block = TextLines::Balanced(letters, room.x / size - 2 * style.outline);
-  } else if (preferred.x > room.x || preferred.y > room.y) {
-    const Vec2 fitting = (room - kSlack / 2) / Extent(text, block);
-    size = std::clamp(std::min(fitting.x, fitting.y), smallest, size);
   }
 
+  shown = size;
   overflows = glm::any(glm::greaterThan(Extent(text, block) * size, room + kSlack));
   quads = Draw(Typeset(text, block, rect, size), style, size);
+}
+
+void Text::Warm(std::u32string_view characters, const TextStyle& style) {
+  CanvasList quads;
+  const auto add = [&](const Glyph& glyph) {
+    if (glyph.sprite) quads.push_back({.sprite = glyph.sprite, .detail = glyph.bounds.Size() * style.size});
+  };
+  for (const char32_t character : characters) {
+    add(Font::Get(style.face, character));
+    if (style.outline > 0) add(Font::Get(style.face, character, style.outline));
+  }
+  CanvasPass::Warm(std::move(quads));
 }
 
 Text::Text() = default;
@@ -151,6 +172,7 @@ const Text::Layout& Text::Laid() const {
 float Text::PreferredWidth() const { return Laid().preferred.x; }
 float Text::PreferredHeight() const { return Laid().preferred.y; }
 bool Text::Overflows() const { return Laid().overflows; }
+float Text::ShownSize() const { return Laid().shown; }
 
 std::string Text::Plain() const {
   std::u32string characters;

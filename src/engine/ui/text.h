@@ -13,6 +13,14 @@ class Text final : public Graphic {
  public:
   enum class Align { Start, Centre, End };
 
+  /// Canvas units: a text that shrinks to fit stops here, the smallest size that a phone held at arm's length shows
+  /// legibly. One that is still too long breaks into lines, where its rectangle has room for them.
+  static constexpr float kLegibleSize = 22;
+
+  /// Has these letters painted in that style on the painting threads, so that a text that first shows them later
+  /// shows them whole.
+  static void Warm(std::u32string_view characters, const TextStyle& style);
+
   Text();
   Text(std::string content, TextStyle look);
   ~Text() override;
@@ -23,6 +31,8 @@ class Text final : public Graphic {
   float PreferredHeight() const;
   /// Whether it leaves its rectangle even at the smallest size it may shrink to.
   bool Overflows() const;
+  /// The size that it is laid out at, once shrunk to fit; 0 when it is empty.
+  float ShownSize() const;
   /// The characters it shows, without markup.
   std::string Plain() const;
   void Emit(CanvasList& quads) const override;
@@ -35,7 +45,8 @@ class Text final : public Graphic {
   /// The distance between baselines, as a multiple of the size.
   float lineSpacing = 1.15f;
   bool wrap = false;
-  /// It shrinks to fit its rectangle, down to this fraction of the style's size; 1 never shrinks.
+  /// It shrinks to fit its rectangle, down to this fraction of the style's size, but never below a legible size; 1
+  /// never shrinks.
   float minScale = 0.5f;
   /// Reads <color=#RRGGBB> and </color>. Leave it off for any text that comes from outside.
   bool markup = false;

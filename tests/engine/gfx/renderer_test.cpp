@@ -1,6 +1,9 @@
+#include <atomic>
 #include <future>
+#include <thread>
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/canvas_pass.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/mesh_builder.h"
 #include "engine/ui/canvas.h"
@@ -142,6 +145,37 @@ TEST_F(RendererTest, AFrameGoesOnWithoutAPictureStillBeingPaintedAndACaptureWait
   EXPECT_EQ(offscreen.DrawCalls(), withoutIt + 1);
   EXPECT_THAT(PixelAt(picture, 180, 500), IsAbout(kBlue));
   EXPECT_THAT(PixelAt(picture, 180, 320 - 150), IsAbout(kRed));
+}
+
+TEST_F(RendererTest, APaintedSizeStandsInForAnotherAndAWarmedPictureShowsInItsFirstFrame) {
+  std::promise<void> release;
+  const auto painted = release.get_future().share();
+  std::atomic<int> started = 0;
+  const auto paint = [painted, &started](Painter& painter) {
+    if (started++ > 0) painted.wait_for(std::chrono::seconds(10));
+    painter.Shade([](Vec2) { return kBlue; });
+  };
+  Node& image = canvas.AddChild("Growing");
+  image.SetSize({40, 40});
+  image.Add<Image>(std::make_shared<const SpriteData>(SpriteData{.size = Vec2(16), .paint = paint}));
+  offscreen.Capture();
+  image.SetSize({300, 300});
+  offscreen.Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "the small painting stands in for the large one";
+  release.set_value();
+
+  const Sprite warmed = Plain(kRed, 16);
+  CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(100)}});
+  offscreen.Draw();
+  for (int wait = 0; wait < 1000 && paintings == 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(paintings, 1);
+  offscreen.Draw();
+  Node& later = canvas.AddChild("Later");
+  later.SetSize({100, 100});
+  later.Add<Image>(warmed);
+  offscreen.Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0);
+  EXPECT_EQ(paintings, 1);
 }
 
 }  // namespace

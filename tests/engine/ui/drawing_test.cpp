@@ -114,6 +114,23 @@ TEST_F(Drawing, TextIsCentredOnItsCapitalsWithAllOutlinesBelowTheFills) {
   EXPECT_EQ(Canvas::Collect().size(), 2u);
 }
 
+TEST_F(Drawing, TextShrinksNoFurtherThanReadsAndThenBreaksIntoLines) {
+  auto& text = Box(canvas, {0, 0}, {0, 0}).Add<Text>("Disponível em breve", TextStyle{.size = 44});
+  text.minScale = 0.25f;
+  const float width = text.PreferredWidth();
+  text.node().SetSize({width * 0.3f, 30});
+  EXPECT_TRUE(text.Overflows()) << "one line high, it may not shrink to a quarter";
+  EXPECT_FLOAT_EQ(text.ShownSize(), Text::kLegibleSize);
+
+  text.node().SetSize({width * 0.3f, 120});
+  EXPECT_FALSE(text.Overflows());
+  EXPECT_GE(text.ShownSize(), Text::kLegibleSize);
+  EXPECT_LT(Bounds(Canvas::Collect()).Size().x, width * 0.3f + 1);
+
+  text.style.size = 18;
+  EXPECT_FLOAT_EQ(text.ShownSize(), 18) << "a small style keeps its own size";
+}
+
 TEST_F(Drawing, TextWrapsAndShrinksIntoItsRectangle) {
   auto& text = Box(canvas, {0, 0}, {0, 0}).Add<Text>("word word word word", TextStyle{.size = 40});
   const float width = text.PreferredWidth();
