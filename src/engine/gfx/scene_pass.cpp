@@ -144,6 +144,16 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
     instances.insert(instances.end(), members[i].begin(), members[i].end());
   }
   std::ranges::stable_sort(mBatches, {}, [](const Batch& batch) { return std::pair(batch.blend, batch.order); });
+  mCasters.clear();
+  for (const Batch& batch : mBatches) {
+    if (!batch.castsShadow) continue;
+    const bool cutout = batch.features & kCutout;
+    for (int i = batch.first; i < batch.first + batch.count; ++i) {
+      const Instance& instance = instances[static_cast<size_t>(i)];
+      mCasters.push_back({cutout ? batch.shape : batch.caster, cutout ? batch.texture : 0, instance.modelRows,
+                          cutout ? instance.region : Rect{}});
+    }
+  }
   glBindBuffer(GL_ARRAY_BUFFER, mInstances);
   glBufferData(GL_ARRAY_BUFFER, std::ssize(instances) * GLsizeiptr{sizeof(Instance)}, instances.data(), GL_STREAM_DRAW);
 }
@@ -160,6 +170,8 @@ void ScenePass::PlaceSun() {
 
   const int side = mQuality == Quality::Fine ? kFineShadowSide : kFastShadowSide;
   if (std::exchange(mShadowSide, side) == side) return;
+  mCastersInMap.clear();
+  mSunInMap = Mat4(0);
   mShadowMap = gl::MakeTexture(GL_DEPTH_COMPONENT16, {side, side});
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, mShadowTarget);
@@ -167,12 +179,15 @@ void ScenePass::PlaceSun() {
 }
 
 int ScenePass::DrawShadows() {
+  // The pusher stops now and then, and most of a table's pieces lie still, so a frame often has the same shadows as the
+  // last. A software renderer spends a tenth of a full table's frame drawing them.
+  if (mSunProjection == mSunInMap && mCasters == mCastersInMap) return 0;
+  mSunInMap = mSunProjection;
+  std::swap(mCastersInMap, mCasters);
   glBindFramebuffer(GL_FRAMEBUFFER, mShadowTarget);
   glViewport(0, 0, mShadowSide, mShadowSide);
+  SetSolidState();
   glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
   // The map's rim stays clear, and so does all that lies beyond it.
   glEnable(GL_SCISSOR_TEST);
   glScissor(1, 1, mShadowSide - 2, mShadowSide - 2);
@@ -194,7 +209,18 @@ int ScenePass::DrawShadows() {
   return calls;
 }
 
+void ScenePass::SetSolidState() {
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
 int ScenePass::Draw() {
+  // Whatever ran before, the shadow pass or the canvas of the last frame, the pass starts from its own state.
+  SetSolidState();
   const auto bindShadows = [](GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -18,7 +19,7 @@ class ScenePass {
   /// Gathers the objects, and uploads the meshes and pictures that are new.
   void Prepare(const Camera& camera, Quality quality);
   // Both return the number of draw calls.
-  /// Into a framebuffer of its own.
+  /// Into a framebuffer of its own, unless no caster has moved since it was last drawn.
   int DrawShadows();
   /// Into the bound framebuffer, whose depth is cleared.
   int Draw();
@@ -67,6 +68,14 @@ class ScenePass {
     float distance;
     float radius;
   };
+  /// All that decides what one caster leaves in the shadow map.
+  struct CasterPose {
+    const Shape* shape;
+    GLuint texture;
+    std::array<Vec4, 3> modelRows;
+    Rect region;
+    bool operator==(const CasterPose&) const = default;
+  };
   struct Batch {
     const Shape* shape;
     const Shape* caster;
@@ -85,6 +94,8 @@ class ScenePass {
   std::vector<Item> Gather();
   void BuildBatches(std::vector<Item> items);
   void PlaceSun();
+  /// Depth tested and written, back faces culled, nothing blended, clipped or offset.
+  static void SetSolidState();
   void UseProgram(unsigned features);
   void DrawBatch(const Batch& batch, const Shape& shape, unsigned features);
 
@@ -98,6 +109,10 @@ class ScenePass {
   gl::Framebuffer mShadowTarget;
   gl::Texture mShadowMap;
   int mShadowSide = 0;
+  /// Of this frame, and of the frame that drew the shadow map; a frame whose casters match keeps the map.
+  std::vector<CasterPose> mCasters;
+  std::vector<CasterPose> mCastersInMap;
+  Mat4 mSunInMap{0};
   uint64_t mFrame = 0;
 
   Quality mQuality = Quality::Fine;
