@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/gl.h"
@@ -19,7 +20,7 @@ class ScenePass {
   /// Gathers the objects, and uploads the meshes and pictures that are new.
   void Prepare(const Camera& camera, Quality quality);
   // Both return the number of draw calls.
-  /// Into a framebuffer of its own, unless no caster has moved since it was last drawn.
+  /// Into a framebuffer of its own. Only the casters that move are drawn anew.
   int DrawShadows();
   /// Into the bound framebuffer, whose depth is cleared.
   int Draw();
@@ -76,6 +77,23 @@ class ScenePass {
     Rect region;
     bool operator==(const CasterPose&) const = default;
   };
+  struct Caster {
+    const MeshRenderer* renderer;
+    CasterPose pose;
+    bool mirrored;
+  };
+  /// What the last frames saw of one caster.
+  struct CasterTrack {
+    CasterPose pose;
+    /// Frames in a row in the same pose.
+    int stillFrames = 0;
+    bool inLayer = false;
+  };
+  /// A depth map and the framebuffer that draws into it.
+  struct DepthMap {
+    gl::Framebuffer target;
+    gl::Texture texture;
+  };
   struct Batch {
     const Shape* shape;
     const Shape* caster;
@@ -98,6 +116,13 @@ class ScenePass {
   static void SetSolidState();
   void UseProgram(unsigned features);
   void DrawBatch(const Batch& batch, const Shape& shape, unsigned features);
+  void DrawInstances(const Shape& shape, GLuint instances, int first, int count);
+  /// Starts a map of the sun's depth: cleared, and its rim kept clear.
+  void BeginShadowMap(const DepthMap& map) const;
+  /// Into the shadow map being drawn. Returns the number of draw calls.
+  int DrawCasters(const std::vector<const Caster*>& casters);
+  /// Decides which casters the still layer holds, and redraws it if they have changed. Returns the draw calls.
+  int UpdateStillLayer(bool& changed);
 
   /// Pieces are seen down to an eighth of their picture's size.
   TextureStore mTextures{4};
@@ -106,13 +131,20 @@ class ScenePass {
   std::map<unsigned, gl::Program> mPrograms;
   gl::Buffer mInstances;
   std::vector<Batch> mBatches;
-  gl::Framebuffer mShadowTarget;
-  gl::Texture mShadowMap;
+  /// The sun's view of all the casters, which the lit shader reads.
+  DepthMap mShadows;
+  /// The casters that have stood still for a while, from which each frame's map starts, so that a frame draws only
+  /// those that move.
+  DepthMap mStillLayer;
   int mShadowSide = 0;
-  /// Of this frame, and of the frame that drew the shadow map; a frame whose casters match keeps the map.
-  std::vector<CasterPose> mCasters;
-  std::vector<CasterPose> mCastersInMap;
-  Mat4 mSunInMap{0};
+  std::vector<Caster> mCasters;
+  std::unordered_map<const MeshRenderer*, CasterTrack> mTracks;
+  int mLayerCount = 0;
+  /// The sun of both maps, and the moving casters that the shadow map holds besides the still layer.
+  Mat4 mSunInMaps{0};
+  std::vector<CasterPose> mMovingInMap;
+  bool mMapCurrent = false;
+  gl::Buffer mCasterInstances;
   uint64_t mFrame = 0;
 
   Quality mQuality = Quality::Fine;

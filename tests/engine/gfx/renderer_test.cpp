@@ -106,6 +106,28 @@ TEST_F(RendererTest, AFrameKeepsTheShadowsOfTheLastUntilACasterMoves) {
   EXPECT_TRUE(shaded(moved, {1, 2.5f, 6}));
 }
 
+TEST_F(RendererTest, AShadowThatWasStillForLongFollowsItsCasterWhenItMovesOrGoes) {
+  Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
+  Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
+  Node& box = Place(MeshBuilder().Box(Vec3(0.6f)).Build(), {.glow = 1}, {0, 0, 5});
+  Node& other = Place(MeshBuilder().Box(Vec3(0.6f)).Build(), {.glow = 1}, {-2, 0, 5});
+  const auto shaded = [this](Vec3 point) {
+    const Bitmap picture = offscreen.Capture();
+    return Seen(picture, point).r < 0.7f * Seen(picture, {-1.5f, 1.5f, 6}).r;
+  };
+  for (int frame = 0; frame < 40; ++frame) offscreen.Capture();
+  EXPECT_TRUE(shaded({1, 0, 6}));
+
+  box.SetPosition({0, 2.5f, 5});
+  EXPECT_FALSE(shaded({1, 0, 6}));
+  EXPECT_TRUE(shaded({1, 2.5f, 6}));
+  for (int frame = 0; frame < 40; ++frame) offscreen.Capture();
+  EXPECT_TRUE(shaded({-1, 0, 6}));
+  other.SetActive(false);
+  EXPECT_FALSE(shaded({-1, 0, 6}));
+  EXPECT_TRUE(shaded({1, 2.5f, 6}));
+}
+
 TEST_F(RendererTest, MorePiecesWithOtherPicturesTakeNoMoreDrawCalls) {
   const Mesh coin = MeshBuilder().Cylinder(0.4f, 0.16f).Build();
   Place(coin, {}, {0, 0, 5});
