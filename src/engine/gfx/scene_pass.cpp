@@ -184,8 +184,8 @@ void ScenePass::PlaceSun() {
 }
 
 int ScenePass::DrawShadows() {
-  // Most of a table's pieces lie still, and a software renderer spends a fifth of a full table's frame on the shadows.
-  // So those that stand still are drawn into a layer of their own, and each frame copies it and adds those that move.
+  // Most of a table's pieces lie still, while a software renderer pays for every caster at every frame. So those that
+  // stand still are drawn into a layer of their own, and each frame copies it and adds those that move.
   if (mSunProjection != mSunInMaps) {
     mSunInMaps = mSunProjection;
     for (auto& [renderer, track] : mTracks) track.inLayer = false;
