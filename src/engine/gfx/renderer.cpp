@@ -71,7 +71,6 @@ struct Renderer::Passes {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     smoothing.Use();
-    smoothing.Set("uTexel", 1.0f / Vec2(size));
     glBindVertexArray(noAttributes);
     glBindTexture(GL_TEXTURE_2D, targets->sceneTexture);
     glDrawArrays(GL_TRIANGLES, 0, 3);
