@@ -12,6 +12,9 @@ class Stopwatch {
   static Stopwatch Cpu() { return Stopwatch(CLOCK_THREAD_CPUTIME_ID); }
   /// Of real time, for work that waits on the disk or on the renderer's threads.
   static Stopwatch Real() { return Stopwatch(CLOCK_MONOTONIC); }
+  /// Of the processor time of all the threads of the process: the cost of work spread over threads, which holds
+  /// steadier than real time on a busy machine.
+  static Stopwatch Process() { return Stopwatch(CLOCK_PROCESS_CPUTIME_ID); }
 
   double Milliseconds() const { return Now() - mStart; }
 

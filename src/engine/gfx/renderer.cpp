@@ -49,6 +49,9 @@ struct Targets {
 void Clear(GLuint framebuffer, glm::ivec2 size, Color color) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
+  // Both limit what a clear reaches.
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
   glClearColor(color.r, color.g, color.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
@@ -68,7 +71,6 @@ struct Renderer::Passes {
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     smoothing.Use();
-    smoothing.Set("uTexel", 1.0f / Vec2(size));
     glBindVertexArray(noAttributes);
     glBindTexture(GL_TEXTURE_2D, targets->sceneTexture);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -101,6 +101,7 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
 
   mBatches.clear();
   std::vector<std::vector<Instance>> members;
+  std::vector<std::vector<const MeshRenderer*>> owners;
   for (const Item& item : items) {
     const Material& material = item.renderer->material;
     const bool solid = isSolid(item);
@@ -119,6 +120,7 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
     if (index == mBatches.size()) {
       mBatches.push_back(own);
       members.emplace_back();
+      owners.emplace_back();
     }
 
     unsigned& features = mBatches[index].features;
@@ -135,13 +137,25 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
                               mTextures.UvOf(*item.picture),
                               {material.metallic, material.gloss, material.glow, material.emboss},
                               {item.shape->centre, 1 / item.shape->radius}});
+    owners[index].push_back(item.renderer);
   }
 
   std::vector<Instance> instances;
+  mCasters.clear();
   for (size_t i = 0; i < mBatches.size(); ++i) {
+    const Batch& batch = mBatches[i];
     mBatches[i].first = static_cast<int>(instances.size());
     mBatches[i].count = static_cast<int>(members[i].size());
     instances.insert(instances.end(), members[i].begin(), members[i].end());
+    if (!batch.castsShadow) continue;
+    // A cut-out picture decides the shadow's outline, and it is laid out for the mesh itself.
+    const bool cutout = batch.features & kCutout;
+    for (size_t j = 0; j < members[i].size(); ++j) {
+      mCasters.push_back({owners[i][j],
+                          {cutout ? batch.shape : batch.caster, cutout ? batch.texture : 0, members[i][j].modelRows,
+                           cutout ? members[i][j].region : Rect{}},
+                          batch.mirrored});
+    }
   }
   std::ranges::stable_sort(mBatches, {}, [](const Batch& batch) { return std::pair(batch.blend, batch.order); });
   glBindBuffer(GL_ARRAY_BUFFER, mInstances);
@@ -160,47 +174,156 @@ void ScenePass::PlaceSun() {
 
   const int side = mQuality == Quality::Fine ? kFineShadowSide : kFastShadowSide;
   if (std::exchange(mShadowSide, side) == side) return;
-  mShadowMap = gl::MakeTexture(GL_DEPTH_COMPONENT16, {side, side});
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindFramebuffer(GL_FRAMEBUFFER, mShadowTarget);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, mShadowMap, 0);
+  mSunInMaps = Mat4(0);
+  for (DepthMap* map : {&mShadows, &mStillLayer}) {
+    map->texture = gl::MakeTexture(GL_DEPTH_COMPONENT16, {side, side});
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, map->target);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map->texture, 0);
+  }
 }
 
 int ScenePass::DrawShadows() {
-  glBindFramebuffer(GL_FRAMEBUFFER, mShadowTarget);
+  // Most of a table's pieces lie still, while a software renderer pays for every caster at every frame. So those that
+  // stand still are drawn into a layer of their own, and each frame copies it and adds those that move.
+  if (mSunProjection != mSunInMaps) {
+    mSunInMaps = mSunProjection;
+    for (auto& [renderer, track] : mTracks) track.inLayer = false;
+    mLayerCount = -1;
+  }
+  bool layerChanged = false;
+  int calls = UpdateStillLayer(layerChanged);
+
+  std::vector<const Caster*> moving;
+  std::vector<CasterPose> movingPoses;
+  for (const Caster& caster : mCasters) {
+    if (mTracks.at(caster.renderer).inLayer) continue;
+    moving.push_back(&caster);
+    movingPoses.push_back(caster.pose);
+  }
+  if (!layerChanged && mMapCurrent && movingPoses == mMovingInMap) return calls;
+  mMovingInMap = std::move(movingPoses);
+  mMapCurrent = true;
+
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, mStillLayer.target);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mShadows.target);
+  SetSolidState();
+  glBlitFramebuffer(0, 0, mShadowSide, mShadowSide, 0, 0, mShadowSide, mShadowSide, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, mShadows.target);
   glViewport(0, 0, mShadowSide, mShadowSide);
+  calls += DrawCasters(moving);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
+  return calls;
+}
+
+int ScenePass::UpdateStillLayer(bool& changed) {
+  /// Frames that a caster stands still before it joins the layer, and the share of the layer that may wait to join:
+  /// each redrawing of the layer costs as much as drawing all that it holds.
+  constexpr int kStillFrames = 30;
+  constexpr int kWaitingShare = 8;
+
+  std::unordered_map<const MeshRenderer*, CasterTrack> tracks;
+  tracks.reserve(mCasters.size());
+  bool holds = mLayerCount >= 0;
+  int kept = 0, waiting = 0;
+  for (const Caster& caster : mCasters) {
+    CasterTrack track{caster.pose};
+    const auto last = mTracks.find(caster.renderer);
+    if (last != mTracks.end() && last->second.pose == caster.pose) {
+      track = last->second;
+      ++track.stillFrames;
+    } else if (last != mTracks.end() && last->second.inLayer) {
+      holds = false;
+    }
+    kept += track.inLayer;
+    waiting += !track.inLayer && track.stillFrames >= kStillFrames;
+    tracks[caster.renderer] = track;
+  }
+  // A caster of the layer that has gone leaves its shadow behind until the layer is redrawn.
+  holds &= kept == mLayerCount;
+  mTracks = std::move(tracks);
+  if (holds && waiting * kWaitingShare <= mLayerCount) return 0;
+
+  changed = true;
+  std::vector<const Caster*> still;
+  for (const Caster& caster : mCasters) {
+    CasterTrack& track = mTracks.at(caster.renderer);
+    track.inLayer = track.stillFrames >= kStillFrames;
+    if (track.inLayer) still.push_back(&caster);
+  }
+  mLayerCount = static_cast<int>(still.size());
+  BeginShadowMap(mStillLayer);
+  const int calls = DrawCasters(still);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_SCISSOR_TEST);
+  return calls;
+}
+
+void ScenePass::BeginShadowMap(const DepthMap& map) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, map.target);
+  glViewport(0, 0, mShadowSide, mShadowSide);
+  SetSolidState();
   glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+}
+
+int ScenePass::DrawCasters(const std::vector<const Caster*>& casters) {
   // The map's rim stays clear, and so does all that lies beyond it.
   glEnable(GL_SCISSOR_TEST);
   glScissor(1, 1, mShadowSide - 2, mShadowSide - 2);
   // Surfaces that slope away from the sun must not shade themselves within the reach of the soft edge.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(mQuality == Quality::Fine ? 3.5f : 2.0f, 24);
+
+  // Casters of one shape, picture and handedness are drawn together.
+  const auto key = [](const Caster* caster) {
+    return std::tuple(caster->pose.shape, caster->pose.texture, caster->mirrored);
+  };
+  std::vector<const Caster*> sorted = casters;
+  std::ranges::stable_sort(sorted, {}, key);
+  std::vector<Instance> instances;
+  instances.reserve(sorted.size());
+  for (const Caster* caster : sorted) {
+    instances.push_back({.modelRows = caster->pose.modelRows, .region = caster->pose.region});
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, mCasterInstances);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(instances) * GLsizeiptr{sizeof(Instance)}, instances.data(), GL_STREAM_DRAW);
+
   glBindSampler(0, mPictureSampler);
   int calls = 0;
-  for (const Batch& batch : mBatches) {
-    if (!batch.castsShadow) continue;
-    // A cut-out picture decides the shadow's outline, and it is laid out for the mesh itself.
-    const bool cutout = batch.features & kCutout;
-    DrawBatch(batch, cutout ? *batch.shape : *batch.caster, kShadowMap | (batch.features & kCutout));
+  for (size_t first = 0; first < sorted.size();) {
+    size_t end = first + 1;
+    while (end < sorted.size() && key(sorted[end]) == key(sorted[first])) ++end;
+    const Caster& caster = *sorted[first];
+    UseProgram(kShadowMap | (caster.pose.texture != 0 ? kCutout : 0u));
+    glFrontFace(caster.mirrored ? GL_CCW : GL_CW);
+    glBindTexture(GL_TEXTURE_2D, caster.pose.texture);
+    DrawInstances(*caster.pose.shape, mCasterInstances, static_cast<int>(first), static_cast<int>(end - first));
     ++calls;
+    first = end;
   }
   glBindSampler(0, 0);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glDisable(GL_SCISSOR_TEST);
   return calls;
 }
 
+void ScenePass::SetSolidState() {
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
 int ScenePass::Draw() {
+  // Whatever ran before, the shadow pass or the canvas of the last frame, the pass starts from its own state.
+  SetSolidState();
   const auto bindShadows = [](GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
     glActiveTexture(GL_TEXTURE0);
   };
-  bindShadows(mShadowMap);
+  bindShadows(mShadows.texture);
   glBindSampler(0, mPictureSampler);
   for (const Batch& batch : mBatches) {
     if (batch.blend != Material::Blend::Opaque) {
@@ -243,13 +366,17 @@ void ScenePass::DrawBatch(const Batch& batch, const Shape& shape, unsigned featu
   UseProgram(features);
   glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
   glBindTexture(GL_TEXTURE_2D, batch.texture);
+  DrawInstances(shape, mInstances, batch.first, batch.count);
+}
+
+void ScenePass::DrawInstances(const Shape& shape, GLuint instances, int first, int count) {
   glBindVertexArray(shape.layout);
-  glBindBuffer(GL_ARRAY_BUFFER, mInstances);
+  glBindBuffer(GL_ARRAY_BUFFER, instances);
   for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
-    gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance),
-                       batch.first * sizeof(Instance) + i * sizeof(Vec4), true);
+    gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance), first * sizeof(Instance) + i * sizeof(Vec4),
+                       true);
   }
-  glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
+  glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr, count);
 }
 
 }  // namespace pellora

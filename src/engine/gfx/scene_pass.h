@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/gfx/gl.h"
@@ -18,7 +20,7 @@ class ScenePass {
   /// Gathers the objects, and uploads the meshes and pictures that are new.
   void Prepare(const Camera& camera, Quality quality);
   // Both return the number of draw calls.
-  /// Into a framebuffer of its own.
+  /// Into a framebuffer of its own. Only the casters that move are drawn anew.
   int DrawShadows();
   /// Into the bound framebuffer, whose depth is cleared.
   int Draw();
@@ -67,6 +69,31 @@ class ScenePass {
     float distance;
     float radius;
   };
+  /// All that decides what one caster leaves in the shadow map.
+  struct CasterPose {
+    const Shape* shape;
+    GLuint texture;
+    std::array<Vec4, 3> modelRows;
+    Rect region;
+    bool operator==(const CasterPose&) const = default;
+  };
+  struct Caster {
+    const MeshRenderer* renderer;
+    CasterPose pose;
+    bool mirrored;
+  };
+  /// What the last frames saw of one caster.
+  struct CasterTrack {
+    CasterPose pose;
+    /// Frames in a row in the same pose.
+    int stillFrames = 0;
+    bool inLayer = false;
+  };
+  /// A depth map and the framebuffer that draws into it.
+  struct DepthMap {
+    gl::Framebuffer target;
+    gl::Texture texture;
+  };
   struct Batch {
     const Shape* shape;
     const Shape* caster;
@@ -85,8 +112,17 @@ class ScenePass {
   std::vector<Item> Gather();
   void BuildBatches(std::vector<Item> items);
   void PlaceSun();
+  /// Depth tested and written, back faces culled, nothing blended, clipped or offset.
+  static void SetSolidState();
   void UseProgram(unsigned features);
   void DrawBatch(const Batch& batch, const Shape& shape, unsigned features);
+  void DrawInstances(const Shape& shape, GLuint instances, int first, int count);
+  /// Starts a map of the sun's depth: cleared, and its rim kept clear.
+  void BeginShadowMap(const DepthMap& map) const;
+  /// Into the shadow map being drawn. Returns the number of draw calls.
+  int DrawCasters(const std::vector<const Caster*>& casters);
+  /// Decides which casters the still layer holds, and redraws it if they have changed. Returns the draw calls.
+  int UpdateStillLayer(bool& changed);
 
   /// Pieces are seen down to an eighth of their picture's size.
   TextureStore mTextures{4};
@@ -95,9 +131,20 @@ class ScenePass {
   std::map<unsigned, gl::Program> mPrograms;
   gl::Buffer mInstances;
   std::vector<Batch> mBatches;
-  gl::Framebuffer mShadowTarget;
-  gl::Texture mShadowMap;
+  /// The sun's view of all the casters, which the lit shader reads.
+  DepthMap mShadows;
+  /// The casters that have stood still for a while, from which each frame's map starts, so that a frame draws only
+  /// those that move.
+  DepthMap mStillLayer;
   int mShadowSide = 0;
+  std::vector<Caster> mCasters;
+  std::unordered_map<const MeshRenderer*, CasterTrack> mTracks;
+  int mLayerCount = 0;
+  /// The sun of both maps, and the moving casters that the shadow map holds besides the still layer.
+  Mat4 mSunInMaps{0};
+  std::vector<CasterPose> mMovingInMap;
+  bool mMapCurrent = false;
+  gl::Buffer mCasterInstances;
   uint64_t mFrame = 0;
 
   Quality mQuality = Quality::Fine;

@@ -22,8 +22,9 @@ constexpr int kOwnSide = 1500;
 constexpr int kIdleArea = 2048 * 2048;
 /// The share of the atlas that a repacking fills.
 constexpr float kKeptShare = 0.55f;
-/// Frames after a repacking before an atlas that grew for a crowded moment may shrink again: 10 s at 60 a second.
-constexpr uint64_t kFramesBeforeShrinking = 600;
+/// After a repacking, the time before an atlas that grew for a crowded moment may shrink again. It is counted in time,
+/// not in frames: what draws seldom, as the monkey does, would otherwise keep a grown atlas for an hour.
+constexpr auto kTimeBeforeShrinking = std::chrono::seconds(10);
 
 int Room(int side) { return static_cast<int>(kKeptShare * static_cast<float>(side * side)); }
 
@@ -89,7 +90,7 @@ void TextureStore::BeginFrame() {
     if (area > kIdleArea) mEntries.erase(key);
   }
   // Repacking sizes the atlas for what the last frame drew, so a large one lets go of what went unused.
-  if (mFrame - mLastRepack >= kFramesBeforeShrinking && SideFor(mFrame) < mSide) Repack();
+  if (PaintQueue::Clock::now() - mLastRepackTime >= kTimeBeforeShrinking && SideFor(mFrame) < mSide) Repack();
   ++mFrame;
 }
 
@@ -233,6 +234,7 @@ int TextureStore::SideFor(uint64_t frame) const {
 
 void TextureStore::Repack() {
   mLastRepack = mFrame;
+  mLastRepackTime = PaintQueue::Clock::now();
   const int side = SideFor(mFrame);
   std::vector<std::pair<Key, Entry*>> shared;
   for (auto& [key, entry] : mEntries) {

@@ -84,6 +84,7 @@ class TextureStore {
   std::map<Key, Entry> mEntries;
   uint64_t mFrame = 0;
   uint64_t mLastRepack = 0;
+  PaintQueue::Clock::time_point mLastRepackTime = PaintQueue::Clock::now();
 };
 
 }  // namespace pellora

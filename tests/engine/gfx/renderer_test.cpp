@@ -83,6 +83,54 @@ TEST_F(RendererTest, ACasterThrowsTheShadowAndIsNotSeen) {
   EXPECT_LT(Seen(picture, {1.25f, 0, 6}).r, Seen(picture, {-1, 0, 6}).r * 0.7f);
 }
 
+TEST_F(RendererTest, AFrameKeepsTheShadowsOfTheLastUntilACasterMoves) {
+  Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
+  Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
+  // The floor comes after the box, which only the depth test keeps in front.
+  Node& box = Place(MeshBuilder().Box(Vec3(0.6f)).Build(), {.picture = Plain(kRed, 16), .glow = 1}, {0, 0, 5});
+  const auto shaded = [](const Bitmap& picture, Vec3 point) {
+    return Seen(picture, point).r < 0.7f * Seen(picture, {-1.5f, 0, 6}).r;
+  };
+
+  const Bitmap first = offscreen.Capture();
+  const int calls = offscreen.DrawCalls();
+  const Bitmap kept = offscreen.Capture();
+  EXPECT_LT(offscreen.DrawCalls(), calls);
+  for (const Bitmap* picture : {&first, &kept}) {
+    EXPECT_THAT(Seen(*picture, {0, 0, 5}), IsAbout(kRed));
+    EXPECT_TRUE(shaded(*picture, {1, 0, 6}));
+  }
+  EXPECT_TRUE(kept.pixels == first.pixels);
+
+  box.SetPosition({0, 2.5f, 5});
+  const Bitmap moved = offscreen.Capture();
+  EXPECT_EQ(offscreen.DrawCalls(), calls);
+  EXPECT_FALSE(shaded(moved, {1, 0, 6}));
+  EXPECT_TRUE(shaded(moved, {1, 2.5f, 6}));
+}
+
+TEST_F(RendererTest, AShadowThatWasStillForLongFollowsItsCasterWhenItMovesOrGoes) {
+  Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
+  Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
+  Node& box = Place(MeshBuilder().Box(Vec3(0.6f)).Build(), {.glow = 1}, {0, 0, 5});
+  Node& other = Place(MeshBuilder().Box(Vec3(0.6f)).Build(), {.glow = 1}, {-2, 0, 5});
+  const auto shaded = [this](Vec3 point) {
+    const Bitmap picture = offscreen.Capture();
+    return Seen(picture, point).r < 0.7f * Seen(picture, {-1.5f, 1.5f, 6}).r;
+  };
+  for (int frame = 0; frame < 40; ++frame) offscreen.Capture();
+  EXPECT_TRUE(shaded({1, 0, 6}));
+
+  box.SetPosition({0, 2.5f, 5});
+  EXPECT_FALSE(shaded({1, 0, 6}));
+  EXPECT_TRUE(shaded({1, 2.5f, 6}));
+  for (int frame = 0; frame < 40; ++frame) offscreen.Capture();
+  EXPECT_TRUE(shaded({-1, 0, 6}));
+  other.SetActive(false);
+  EXPECT_FALSE(shaded({-1, 0, 6}));
+  EXPECT_TRUE(shaded({1, 2.5f, 6}));
+}
+
 TEST_F(RendererTest, MorePiecesWithOtherPicturesTakeNoMoreDrawCalls) {
   const Mesh coin = MeshBuilder().Cylinder(0.4f, 0.16f).Build();
   Place(coin, {}, {0, 0, 5});
@@ -100,6 +148,8 @@ TEST_F(RendererTest, AFullAtlasDropsOldPicturesAndKeepsThoseInUse) {
   changing.Get<MeshRenderer>()->material.picture = passing.back();
   // It is far enough away to be drawn from a mipmap.
   Place(quad, {.picture = Plain(kRed, 200), .glow = 1}, {0, -2, 15});
+  // The second keeps the shadows of the first, as do those below.
+  offscreen.Draw();
   offscreen.Draw();
   const int calls = offscreen.DrawCalls();
 
