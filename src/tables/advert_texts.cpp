@@ -32,7 +32,7 @@ const std::vector<AdvertText>& AdvertTexts() {
       {"gold_rush_line", "Push tokens and cash off the richest table in the West.",
        "Schieb Tokens und Bargeld vom reichsten Tisch des Westens.",
        "Empurre fichas e dinheiro da mesa mais rica do Oeste."},
-      {"machines", "Twelve machines to collect", "Zwölf Automaten zum Sammeln", "Doze máquinas para colecionar"},
+      {"machines", "Twelve machines to collect", "Zwölf Automaten sammeln", "Colecione doze máquinas"},
       {"machines_line", "From Sakura to the Temple: unlock them all with your tokens.",
        "Von Sakura bis zum Tempel: Schalte alle mit deinen Tokens frei.",
        "Do Sakura ao Templo: libere todas com suas fichas."},
