@@ -57,6 +57,7 @@ void Game::Start() {
 platform::Config Game::Connect(const Settings& settings, const CalendarClock& clock) {
   platform::Config config = settings.config;
   if (config.signingKey.empty()) config.signingKey = localhost::KeptSigningKey(mFolder.Path() / "signing_key");
+  config.installSecret = localhost::KeptSigningKey(mFolder.Path() / "install_secret");
   // The stand-ins' secrets are not kept: only the host that the game starts itself can know one made for this run.
   if (config.loginKey.empty()) config.loginKey = localhost::RandomSecret();
   if (config.offerwallSecret.empty()) config.offerwallSecret = localhost::RandomSecret();

@@ -61,5 +61,7 @@ std::string AccessToken() {
   return token && !facebookId.empty() && token->userId == facebookId ? token->token : "";
 }
 
+std::string InstallSecret() { return platform::Config::Current().installSecret; }
+
 }  // namespace field
 }  // namespace pellora

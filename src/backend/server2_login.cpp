@@ -76,7 +76,8 @@ void Server2::SendLogin() {
         {"is_nature", Flag(PUtils::IsPlayerOrganic())},
         {"udid", field::Udid()},
         {"version", field::kVersion},
-        {"access_token", field::AccessToken()}},
+        {"access_token", field::AccessToken()},
+        {"install_secret", field::InstallSecret()}},
        onAnswer, retry);
 }
 

@@ -10,6 +10,8 @@ constexpr int kFruitKinds = 36;
 /// Bytes kept of a display name and of an encoded picture link.
 constexpr size_t kMaxNameSize = 200;
 constexpr size_t kMaxPictureSize = 2000;
+/// Bytes of an install's secret; the game's is 32.
+constexpr size_t kMaxSecretSize = 256;
 
 /// The JSON of a field, or null. Nothing that the game sends nests, so deep values are dropped unbuilt.
 Json Parse(std::string_view text) {
@@ -106,8 +108,12 @@ std::optional<std::string> OtherHolder(Call& call, const std::string& facebookId
   return row->Text(0);
 }
 
-std::string TokenOf(Call& call) {
-  return call.db.First("SELECT token FROM devices WHERE udid = ?", {call.udid}).value().Text(0);
+/// The digest of the install's secret that the login sends, as the host keeps it.
+std::string SecretDigest(Call& call) {
+  const std::string& secret = call.form["install_secret"];
+  if (secret.empty()) throw Refusal{Code::BadInstallSecret, "install_secret is missing"};
+  if (secret.size() > kMaxSecretSize) throw Refusal{Code::BadField, "install_secret is too long"};
+  return Sha256Hex(secret);
 }
 
 }  // namespace
@@ -122,13 +128,20 @@ Json UpgradeSave(Call& call) {
 Json GuestLogin(Call& call) {
   call.udid = call.form["udid"];
   if (call.udid.empty()) throw Refusal{Code::BadField, "udid is missing"};
-  // A known device keeps its token, so that its requests in flight are not turned down by a second login.
-  if (const auto device = call.db.First("SELECT account FROM devices WHERE udid = ?", {call.udid})) {
+  const std::string secret = SecretDigest(call);
+  // The host keeps only the digest of a token, so each guest login is handed a new one.
+  call.token = RandomSecret();
+  if (const auto device = call.db.First("SELECT account, secret FROM devices WHERE udid = ?", {call.udid})) {
+    // Device ids are no secret. A device from before installs kept secrets takes the first one that it is shown.
+    if (!device->Text(1).empty() && !SameSecret(device->Text(1), secret)) {
+      throw Refusal{Code::BadInstallSecret, "the install secret is not the device's"};
+    }
     call.account = device->Int(0);
+    call.db.Run("UPDATE devices SET token = ?, secret = ? WHERE udid = ?", {Sha256Hex(call.token), secret, call.udid});
   } else {
     call.account = call.db.First("INSERT INTO accounts (udid) VALUES (?) RETURNING id", {call.udid}).value().Int(0);
-    call.db.Run("INSERT INTO devices (udid, token, account) VALUES (?, ?, ?)",
-                {call.udid, RandomSecret(), call.account});
+    call.db.Run("INSERT INTO devices (udid, token, account, secret) VALUES (?, ?, ?, ?)",
+                {call.udid, Sha256Hex(call.token), call.account, secret});
   }
   return Login(call);
 }
@@ -142,6 +155,11 @@ Json Login(Call& call) {
                 {ReadBalance(call.form["balance"]).dump(), call.account});
   }
 
+  // A device from before installs kept secrets, logging in with its token, takes the first secret that it is shown.
+  if (const std::string& secret = call.form["install_secret"]; !secret.empty() && secret.size() <= kMaxSecretSize) {
+    call.db.Run("UPDATE devices SET secret = ? WHERE udid = ? AND secret IS NULL", {Sha256Hex(secret), call.udid});
+  }
+
   // A new install on a known device counts from 0 again.
   if (call.form["is_first"] == "1") call.db.Run("UPDATE devices SET points_seen = 0 WHERE udid = ?", {call.udid});
 
@@ -150,7 +168,7 @@ Json Login(Call& call) {
   const auto holder = OtherHolder(call, facebookId);
   const bool warn = holder && ProvesFacebookId(call, facebookId);
   Json data = {
-      {"authorization", TokenOf(call)},
+      {"authorization", call.token},
       {"user_id", call.account},
       {"cenable", int{options.cash}},
       {"tenable", int{options.offerwall}},
@@ -224,7 +242,7 @@ Json ChangeAccount(Call& call) {
   const Json coins = ReadCoins(account->Text(2));
   call.db.Run("UPDATE devices SET account = ?, points_seen = ? WHERE udid = ?",
               {account->Int(0), LifetimePoints(coins), call.udid});
-  return {{"authorization", TokenOf(call)},
+  return {{"authorization", call.token},
           {"data",
            {{"account", {{"balance", ReadBalance(account->Text(1))}}},
             {"coins", coins},

@@ -121,7 +121,7 @@ Json ApplyForCash(Call& call) {
 Json ListApplications(Call& call) {
   // The attribution ids are no secret, so the install proves itself with its record-host token; its applications
   // are those that name its device.
-  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {call.form["token"]});
+  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {Sha256Hex(call.form["token"])});
   if (call.form["token"].empty() || !device) throw Refusal{Code::Rejected, "the token is not known"};
   const auto rows = call.db.Query(
       "SELECT id, af_id, cash_type, phone, email, in_amount, out_amount, time FROM applications "

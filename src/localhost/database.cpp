@@ -1,6 +1,7 @@
 #include "localhost/database.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kFileName = "host.sqlite";
 constexpr const char* kDamagedFileName = "host.sqlite.damaged";
 constexpr int kBusyTimeoutMs = 1000;
+/// SQLite's user version of a file whose tokens are kept as digests.
+constexpr int64_t kVersion = 1;
 
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
@@ -22,9 +25,11 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, udid TEXT NOT NULL, facebook_id TEXT UNIQUE, name TEXT, picture TEXT,
     balance TEXT, coins TEXT, counts TEXT, login_day INTEGER);
-  -- points_seen is the highest lifetime arena score that the device has reported.
+  -- token is the SHA-256 of the device's record-host token, and secret that of its install's secret, once it has
+  -- shown one. points_seen is the highest lifetime arena score that the device has reported.
   CREATE TABLE IF NOT EXISTS devices (
-    udid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, account INTEGER NOT NULL, points_seen INTEGER DEFAULT 0);
+    udid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, account INTEGER NOT NULL, points_seen INTEGER DEFAULT 0,
+    secret TEXT);
   CREATE TABLE IF NOT EXISTS scores (
     day INTEGER, account INTEGER, points INTEGER NOT NULL, claimed INTEGER DEFAULT 0, PRIMARY KEY (day, account));
   CREATE TABLE IF NOT EXISTS offers (
@@ -32,7 +37,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS codes (phone TEXT PRIMARY KEY, code TEXT, expires INTEGER, tries_left INTEGER);
   CREATE TABLE IF NOT EXISTS applications (
     id INTEGER PRIMARY KEY, af_id TEXT, idfa TEXT, cash_type INTEGER, phone TEXT, email TEXT,
-    in_amount INTEGER, out_amount INTEGER, time INTEGER);
+    in_amount INTEGER, out_amount INTEGER, time INTEGER, udid TEXT);
   CREATE TABLE IF NOT EXISTS notes (name TEXT PRIMARY KEY, value);
   -- The login service's access tokens that were shown, by their SHA-1, with the device that showed each first.
   CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, udid TEXT NOT NULL, expires INTEGER NOT NULL);
@@ -41,7 +46,7 @@ constexpr const char* kSchema = R"(
   COMMIT;
 )";
 
-/// The file holds tokens, so it is made before SQLite would make it readable to all.
+/// The file holds secrets, if only their digests, so it is made before SQLite would make it readable to all.
 std::string PrivateFile(const std::filesystem::path& folder) {
   std::error_code ignored;  // Opening the file reports it.
   std::filesystem::create_directories(folder, ignored);
@@ -78,14 +83,37 @@ int Database::Open(const std::filesystem::path& folder) {
   if (opened != SQLITE_OK) return opened;
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   if (const int made = sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr); made != SQLITE_OK) return made;
-  // Data from before applications were kept with the device that made them. Their rows are listed to nobody.
-  sqlite3_stmt* statement = nullptr;
-  const char* kAsk = "SELECT 1 FROM pragma_table_info('applications') WHERE name = 'udid'";
-  if (const int asked = sqlite3_prepare_v2(handle, kAsk, -1, &statement, nullptr); asked != SQLITE_OK) return asked;
-  const bool hasDevice = sqlite3_step(statement) == SQLITE_ROW;
-  sqlite3_finalize(statement);
-  return hasDevice ? SQLITE_OK
-                   : sqlite3_exec(handle, "ALTER TABLE applications ADD COLUMN udid TEXT", nullptr, nullptr, nullptr);
+  Migrate();
+  return SQLITE_OK;
+}
+
+bool Database::HasColumn(std::string_view table, std::string_view column) {
+  return First("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", {table, column}).has_value();
+}
+
+void Database::Migrate() {
+  const int64_t version = First("PRAGMA user_version").value().Int(0);
+  if (version >= kVersion) return;
+  // What a step replaces is overwritten, not only let go.
+  Run("PRAGMA secure_delete = ON");
+  Run("BEGIN IMMEDIATE");
+  try {
+    // Data from before applications were kept with the device that made them. Their rows are listed to nobody.
+    if (!HasColumn("applications", "udid")) Run("ALTER TABLE applications ADD COLUMN udid TEXT");
+    // Devices from before installs proved themselves take the first secret that they are shown.
+    if (!HasColumn("devices", "secret")) Run("ALTER TABLE devices ADD COLUMN secret TEXT");
+    // Tokens were once kept as they were handed out.
+    for (const Row& device : Query("SELECT udid, token FROM devices")) {
+      Run("UPDATE devices SET token = ? WHERE udid = ?", {Sha256Hex(device.Text(1)), device.Text(0)});
+    }
+    Run(fmt::format("PRAGMA user_version = {}", kVersion));
+    Run("COMMIT");
+  } catch (const std::exception&) {
+    RollBack();
+    throw;
+  }
+  Run("PRAGMA wal_checkpoint(TRUNCATE)");
+  Run("PRAGMA secure_delete = OFF");
 }
 
 void Database::Check(bool ok) const {

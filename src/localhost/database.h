@@ -40,6 +40,9 @@ class Database {
  private:
   /// Returns SQLite's result code.
   int Open(const std::filesystem::path& folder);
+  /// Brings a file of an older host up to date, once.
+  void Migrate();
+  bool HasColumn(std::string_view table, std::string_view column);
   void Check(bool ok) const;
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> mHandle;

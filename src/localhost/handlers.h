@@ -19,6 +19,8 @@ enum class Code {
   BadSignature = 1002,
   /// The login service's access token is missing or does not prove the Facebook id.
   BadAccessToken = 1003,
+  /// A guest login for a device that another install's secret is bound to, or one without a secret.
+  BadInstallSecret = 1004,
   Rejected = 1100,
   BoundElsewhere = 1108,
 };
@@ -37,6 +39,7 @@ struct Call {
   const Form& form;
   const std::string& address;  ///< The host's own base address.
   int64_t now;                 ///< Unix seconds.
+  std::string token = {};      ///< The caller's record-host token, once it is known to be the device's.
   std::string udid = {};       ///< The caller's device and account, on the paths that take a token.
   int64_t account = 0;
 

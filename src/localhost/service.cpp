@@ -32,8 +32,9 @@ void Admit(Call& call, Access access, const std::string& token) {
     throw Refusal{Code::BadSignature, "the signature does not match"};
   }
   if (access != Access::Account && !(access == Access::Guest && !token.empty())) return;
-  const auto device = call.db.First("SELECT udid, account FROM devices WHERE token = ?", {token});
+  const auto device = call.db.First("SELECT udid, account FROM devices WHERE token = ?", {Sha256Hex(token)});
   if (!device) throw Refusal{Code::Rejected, "the token is not known"};
+  call.token = token;
   call.udid = device->Text(0);
   call.account = device->Int(1);
 }

@@ -39,6 +39,8 @@ std::string FormatTime(int64_t time, const char* format);
 
 std::string Base64(std::string_view bytes);
 std::string Sha1Hex(std::string_view bytes);
+/// SHA-256 of the bytes in lower-case hex: how the host keeps the secrets that it is shown.
+std::string Sha256Hex(std::string_view bytes);
 /// HMAC-SHA256 of the bytes under the key, in lower-case hex.
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 /// The bytes that a text of hex digit pairs spells, or nothing.

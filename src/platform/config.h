@@ -19,6 +19,9 @@ struct Config {
   /// access tokens with the one, and the offerwall's servers their reward callbacks with the other. Never logged.
   std::string loginKey;
   std::string offerwallSecret;
+  /// 32 letters and digits made at the install's first run and kept in its data folder: the guest login sends it, and
+  /// the record host gives the device's account only to the install whose secret it first saw. Never logged.
+  std::string installSecret;
   /// The hosts are the game's own stand-in, which pays nothing out.
   bool hostIsLocal = false;
   /// "en", "de" or "pt": what the device reports as its language.

@@ -83,14 +83,22 @@ TEST_F(ProgramsTest, NoDisplayOrAnUnusableFolderIsOneLineAndTouchesNoData) {
   EXPECT_TRUE(fs::is_empty(taken.Path()));
 }
 
-TEST_F(ProgramsTest, TheDataFolderIsPrivateAndKeepsItsSigningKey) {
+TEST_F(ProgramsTest, TheDataFolderIsPrivateAndKeepsItsSigningKeyAndSecret) {
   ASSERT_EQ(Run("pellora-drive").status, 0);
   EXPECT_EQ(fs::status(Path("home/pellora")).permissions(), fs::perms::owner_all);
   const std::string key = ReadFile(Path("home/pellora/signing_key")).substr(0, 32);
   ASSERT_EQ(key.size(), 32u);
 
-  EXPECT_THAT(Run("pellora-drive", "wait 3").errors, Not(HasSubstr(key)));
+  const std::string secret = ReadFile(Path("home/pellora/install_secret")).substr(0, 32);
+  ASSERT_EQ(secret.size(), 32u);
+  EXPECT_EQ(fs::status(Path("home/pellora/install_secret")).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  const std::string errors = Run("pellora-drive", "wait 3").errors;
+  EXPECT_THAT(errors, Not(HasSubstr(key)));
+  EXPECT_THAT(errors, Not(HasSubstr(secret)));
   EXPECT_THAT(ReadFile(Path("home/pellora/signing_key")), HasSubstr(key));
+  EXPECT_THAT(ReadFile(Path("home/pellora/install_secret")), HasSubstr(secret));
 }
 
 TEST_F(ProgramsTest, TheDriverPrintsOnlyStatesAndStopsAtTheLineThatFails) {

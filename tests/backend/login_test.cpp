@@ -38,8 +38,19 @@ TEST_F(GameTest, AFreshInstallUpgradesLogsInAndKeepsItsAccountOnTheLocalHost) {
   ASSERT_TRUE(WaitUntil([] { return ArenaData::Instance().MyRank(); }));
   EXPECT_EQ(Server2::GetAuthToken(), token);
   EXPECT_GE(ArenaData::Instance().MyRank()->CupNum, 1235) << "uploaded on the way out";
-  EXPECT_THAT(Log(), Not(HasSubstr(token)));
-  EXPECT_THAT(Log(), Not(HasSubstr(platform::Config::Current().signingKey)));
+
+  // A launch that lost its token logs in as a guest, and its own secret gets it the same account back.
+  const std::string userId = Server2::GetUserId();
+  const std::string secret = platform::Config::Current().installSecret;
+  ASSERT_EQ(secret.size(), 32u);
+  Quit();
+  Launch([] { Server2::SetAuthToken(""); });
+  ASSERT_TRUE(WaitUntil([] { return Server2::Singleton()->IsLoggedIn(); }));
+  EXPECT_EQ(Server2::GetUserId(), userId);
+  EXPECT_EQ(platform::Config::Current().installSecret, secret) << "kept in the data folder";
+  for (const std::string& kept : {token, Server2::GetAuthToken(), secret, platform::Config::Current().signingKey}) {
+    EXPECT_THAT(Log(), Not(HasSubstr(kept)));
+  }
 }
 
 TEST_F(BackendUpgradeTest, UploadsTheOldSaveOnceAndTakesBackWhatTheHostDecides) {
@@ -127,8 +138,10 @@ TEST_F(BackendLoginTest, SendsItsFieldsInOrderAndUsesTheTokenFromThenOn) {
     Statistics::Instance().SaveStatistics();
   });
   const auto login = host.Last(kGuestPath), sync = host.Last(kSyncPath);
-  EXPECT_EQ(login.Names(),
-            "balance bundle_id cash_ab device_info facebook_id is_first is_nature udid version access_token signature");
+  EXPECT_EQ(
+      login.Names(),
+      "balance bundle_id cash_ab device_info facebook_id is_first is_nature udid version access_token install_secret "
+      "signature");
   EXPECT_EQ(login["balance"], R"({"money":"2.5","chips":"700","fruits":"1"})");
   EXPECT_EQ(login["is_first"] + login["cash_ab"] + login.token, "1B");
   EXPECT_EQ(sync.Names(), "account coins counts event access_token signature");

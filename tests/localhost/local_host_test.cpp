@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <future>
+#include <mutex>
+#include <optional>
 
 #include "backend/http_helper.h"
 #include "foundation/json_read.h"
@@ -40,7 +42,9 @@ class OutsideClient {
   static constexpr char kKey[] = "0123456789abcdef0123456789abcdef";
   static constexpr char kLoginKey[] = "L0gin0Key0For0The0Tests000000000";
 
-  explicit OutsideClient(const LocalHost& host, std::string udid) : mHost(host), mUdid(std::move(udid)) {}
+  /// By default the client is the install that keeps the device's own secret.
+  OutsideClient(const LocalHost& host, std::string udid, std::optional<std::string> secret = std::nullopt)
+      : mHost(host), mUdid(std::move(udid)), mSecret(secret.value_or("Secret0Of0" + mUdid)) {}
 
   /// A request signed as the game signs it; returns the whole answer.
   Json Send(const std::string& path, Form form) {
@@ -57,7 +61,14 @@ class OutsideClient {
     return Send("/api/user/guest_v2", {{"balance", R"({"money":"3","chips":"20080"})"},
                                        {"facebook_id", facebookId},
                                        {"udid", mUdid},
-                                       {"access_token", accessToken}});
+                                       {"access_token", accessToken},
+                                       {"install_secret", mSecret}});
+  }
+
+  /// A launch that starts without a token, as after the game's data was cleared of it.
+  Json Relaunch() {
+    mToken.clear();
+    return Login("");
   }
 
   Json Bind(const std::string& path, const std::string& facebookId, const std::string& oldUdid,
@@ -70,7 +81,7 @@ class OutsideClient {
 
  private:
   const LocalHost& mHost;
-  std::string mUdid, mToken;
+  std::string mUdid, mSecret, mToken;
 };
 
 TEST_F(LocalHostTest, AStrangerWithTheGamesKeyAndAFacebookIdLearnsAndMovesNothing) {
@@ -111,6 +122,69 @@ TEST_F(LocalHostTest, AStrangerWithTheGamesKeyAndAFacebookIdLearnsAndMovesNothin
   const Json restored = second.Bind("/api/user/bind/change", "77", "owners-phone", proof);
   EXPECT_EQ(restored["data"]["data"]["account"]["balance"]["chips"], "20080");
   EXPECT_EQ(stranger.Bind("/api/user/bind/change", "77", "owners-phone", proof)["code"], 1003) << "replayed";
+}
+
+TEST_F(LocalHostTest, AStrangerWithADeviceIdButNotItsSecretLearnsAndMovesNothing) {
+  std::mutex logged;
+  std::string log;
+  const std::filesystem::path data = folder.Path() / "shared-host";
+  const LocalHost host({.dataFolder = data,
+                        .signingKey = OutsideClient::kKey,
+                        .loginKey = OutsideClient::kLoginKey,
+                        .log = [&](std::string line) {
+                          const std::scoped_lock lock(logged);
+                          log += line + '\n';
+                        }});
+  OutsideClient owner(host, "owners-phone");
+  const Json first = owner.Login("");
+  ASSERT_EQ(first["code"], 0);
+  const std::string firstToken = owner.Token();
+
+  // The device id is no secret: the attribution ids and the cash-out reports carry it.
+  for (const std::string& guess : {std::string(), std::string("guessed"), std::string(5000, 'x')}) {
+    OutsideClient stranger(host, "owners-phone", guess);
+    const Json answer = stranger.Login("");
+    EXPECT_NE(answer["code"], 0) << guess.size();
+    EXPECT_TRUE(answer["data"].is_null()) << answer.dump();
+    EXPECT_TRUE(stranger.Token().empty());
+  }
+
+  // The owner's relaunches keep the account, and its token holds from one to the next.
+  const Json again = owner.Relaunch();
+  ASSERT_EQ(again["code"], 0);
+  EXPECT_EQ(again["data"]["user_id"], first["data"]["user_id"]);
+  EXPECT_NE(owner.Token(), firstToken);
+  const std::string token = owner.Token();
+  EXPECT_EQ(owner.Send("/api/user/auto_login_v2", {{"udid", "owners-phone"}})["data"]["authorization"], token);
+
+  // Nor did the strangers' balances take the owner's place: the second device restores what the owner had.
+  int issued = 0;
+  const auto accessToken = [&] {
+    return platform::desktop::DesktopLogin::MakeToken(OutsideClient::kLoginKey, "com.pellora.app", "77",
+                                                      static_cast<int64_t>(std::time(nullptr)), 3600,
+                                                      std::to_string(++issued));
+  };
+  ASSERT_EQ(owner.Bind("/api/user/bind/facebook_v2", "77", "", accessToken())["data"]["bind"], 1);
+  OutsideClient tablet(host, "owners-tablet");
+  const std::string proof = accessToken();
+  ASSERT_EQ(tablet.Login("77", proof)["data"]["old_udid"], "owners-phone");
+  EXPECT_EQ(tablet.Bind("/api/user/bind/change", "77", "owners-phone", proof)["data"]["data"]["account"]["balance"],
+            Json({{"money", "3"}, {"chips", "20080"}}));
+
+  // Neither the tokens nor the secrets are kept as they were sent, nor written to the log.
+  std::string kept;
+  for (const char* file : {"host.sqlite", "host.sqlite-wal"}) {
+    std::ifstream in(data / file, std::ios::binary);
+    kept.append(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_THAT(kept, HasSubstr("owners-phone"));
+  const std::scoped_lock lock(logged);
+  for (const std::string& secret : {firstToken, token, tablet.Token(), std::string("Secret0Of0owners-phone")}) {
+    EXPECT_THAT(kept, Not(HasSubstr(secret)));
+    EXPECT_THAT(log, Not(HasSubstr(secret)));
+  }
+  EXPECT_THAT(log, Not(HasSubstr("guessed")));
+  EXPECT_THAT(log, HasSubstr("the install secret is not the device's"));
 }
 
 TEST_F(LocalHostTest, SetsDamagedDataAside) {

@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "drive/temp_folder.h"
 #include "localhost/local_host.h"
 #include "localhost/text.h"
@@ -39,7 +41,10 @@ class HostService : public testing::Test {
     return Signed("/api/user/" + name, token, fields)["data"];
   }
 
-  std::string Login(const std::string& udid) { return User("guest_v2", "", "udid=" + udid)["authorization"]; }
+  /// A guest login of the device's own install.
+  std::string Login(const std::string& udid) {
+    return User("guest_v2", "", "udid=" + udid + "&install_secret=secret-of-" + udid)["authorization"];
+  }
 
   json Sync(const std::string& token, int points, const std::string& facebookId = "",
             const std::string& accessToken = "") {
@@ -79,15 +84,16 @@ class HostService : public testing::Test {
 };
 
 TEST_F(HostService, ChecksTheSignatureOverDecodedValuesAndTheToken) {
-  // printf 'udid=a&b+c 50%%0123456789abcdef0123456789abcdef' | sha1sum
-  const std::string signature = "&signature=444fe62b13974b9b766050e3a4c5701378ad910f";
-  const json login = Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature);
+  // printf 'udid=a&b+c 50%%&install_secret=s0123456789abcdef0123456789abcdef' | sha1sum
+  const std::string fields = "udid=a%26b%2Bc 50%25&install_secret=s";
+  const std::string signature = "&signature=529f19a1c70021d5ec2fa8b935bee5422cacc49b";
+  const json login = Post("/api/user/guest_v2", fields + signature);
   ASSERT_EQ(login["code"], 0);
   const std::string token = login["data"]["authorization"];
 
   // A new login would not mend a signature, so it is not answered as a rejected token.
-  EXPECT_EQ(Post("/api/user/guest_v2", "udid=other" + signature)["code"], 1002);
-  EXPECT_EQ(Post("/api/user/guest_v2", "udid=a%26b%2Bc 50%25" + signature + "&extra=1")["code"], 1002);
+  EXPECT_EQ(Post("/api/user/guest_v2", "udid=other&install_secret=s" + signature)["code"], 1002);
+  EXPECT_EQ(Post("/api/user/guest_v2", fields + signature + "&extra=1")["code"], 1002);
   EXPECT_EQ(Signed("/api/user/arena_self", "invented")["code"], 1100);
   EXPECT_EQ(Signed("/api/user/arena_self", "")["code"], 1100);
   EXPECT_EQ(Signed("/api/user/arena_self", token)["code"], 0);
@@ -221,7 +227,7 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
   mNow += 3600;
   EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 1);
   EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 0);
-  EXPECT_EQ(User("guest_v2", "", "udid=new")["one_day_first"], 0);
+  EXPECT_EQ(User("guest_v2", "", "udid=new&install_secret=s")["one_day_first"], 0);
   Sync(winner, 900'040);
   EXPECT_EQ(User("arena_self", winner)["cup_num"], 40);
   const json yesterday = User("arena_yesterday", winner);
@@ -321,6 +327,45 @@ TEST(HostCodes, AreRemovedWhenTheyExpire) {
   now += 601;
   ASSERT_EQ(send("5550102"), 1);
   EXPECT_EQ(kept(), 1);
+}
+
+TEST(HostData, AnOlderFileKeepsItsTokensAsDigestsAndItsDevicesTakeTheFirstSecretShown) {
+  const TempFolder folder;
+  const std::string plain = "Plain0Token0Of0An0Older0Host0000";
+  {
+    // The devices of an older host, which kept their tokens as it handed them out and knew no secrets.
+    Database older(folder.Path());
+    older.Run("INSERT INTO accounts (id, udid) VALUES (7, 'old')");
+    older.Run("INSERT INTO devices (udid, token, account) VALUES ('old', ?, 7)", {plain});
+    older.Run("ALTER TABLE devices DROP COLUMN secret");
+    older.Run("PRAGMA user_version = 0");
+  }
+  Service service({.dataFolder = folder.Path(), .signingKey = kKey, .now = [] { return kEvening; }});
+  const auto send = [&](const std::string& path, const std::string& token, const std::string& fields) {
+    const std::string body = fields + "&signature=" + Sha1Hex(token + fields + kKey);
+    return json::parse(service.Handle({"POST", "/api/user/" + path, token, body}).body);
+  };
+
+  std::string kept;
+  for (const char* file : {"host.sqlite", "host.sqlite-wal"}) {
+    std::ifstream in(folder.Path() / file, std::ios::binary);
+    kept.append(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_THAT(kept, Not(HasSubstr(plain)));
+  EXPECT_THAT(kept, HasSubstr(Sha256Hex(plain)));
+
+  // The game's token holds as it was, and the owner's first launch binds its secret.
+  const json relaunch = send("auto_login_v2", plain, "udid=old&install_secret=owners");
+  ASSERT_EQ(relaunch["code"], 0);
+  EXPECT_EQ(relaunch["data"]["authorization"], plain);
+  EXPECT_EQ(send("guest_v2", "", "udid=old&install_secret=strangers")["code"], 1004);
+  EXPECT_EQ(send("guest_v2", "", "udid=old&install_secret=owners")["data"]["user_id"], 7);
+
+  // A device that no launch with its token reached takes the first secret that a guest login shows.
+  Database(folder.Path()).Run("INSERT INTO devices (udid, token, account) VALUES ('idle', 'digest', 7)");
+  EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=first")["code"], 0);
+  EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=second")["code"], 1004);
+  EXPECT_EQ(send("guest_v2", "", "udid=idle")["code"], 1004);
 }
 
 TEST_F(HostService, SettingsChangeTheAnswers) {

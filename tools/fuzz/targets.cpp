@@ -35,6 +35,10 @@ class Client {
     if (path == "tomorrow") mNow += localhost::kSecondsPerDay;
     mNow += kPause;
     std::string fields(given);
+    // The login's install secret comes last, after the fields that are filled in below.
+    constexpr std::string_view kSecretField = "&install_secret=";
+    const bool secret = fields.ends_with(kSecretField);
+    if (secret) fields.resize(fields.size() - kSecretField.size());
     // A field left empty at the end is filled with what the host would be shown by the game or its services.
     if (fields.ends_with("verify_code=")) fields += mCode;
     if (fields.ends_with("access_token=")) {
@@ -47,6 +51,7 @@ class Client {
       fields += platform::desktop::HmacSha256Hex(ScriptedHost::kOfferwallSecret,
                                                  std::string_view(fields).substr(0, fields.size() - 10));
     }
+    if (secret) fields.append(kSecretField).append(kInstallSecret);
     Check(mService.Handle({"GET", fmt::format("{}?{}", path, Signed(fields, "")), mToken}));
     Check(mService.Handle({"POST", std::string(path), mToken, Signed(fields, mToken)}));
   }
@@ -58,6 +63,9 @@ class Client {
     const nlohmann::json data = nlohmann::json::parse(answer.body).at("data");
     if (data.contains("authorization")) mToken = data["authorization"];
   }
+
+  /// The secret of the install that the client is.
+  static constexpr std::string_view kInstallSecret = "Fuzz0Install0Secret0000000000000";
 
   int64_t mNow = static_cast<int64_t>(Driver::kDefaultNow);
   std::string mToken, mCode;
