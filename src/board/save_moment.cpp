@@ -9,6 +9,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/logger.h"
 #include "foundation/putils.h"
+#include "foundation/statistics.h"
 #include "foundation/tools.h"
 
 namespace pellora {
@@ -54,6 +55,9 @@ void SaveMoment::EndFrame() {
 }
 
 void SaveMoment::Now() {
+  // What the statistics count of a credit, the arena's points or an emptied piggy bank, goes with the balances: a kill
+  // takes back neither without the other.
+  Statistics::Instance().SaveStatistics();
   gState->requested = false;
   gState->lastSave = Time::SinceStartup();
   std::optional<std::string> board;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "board/game_manager.h"
 #include "engine/animation/skeleton.h"
+#include "foundation/arrival.h"
 #include "foundation/common.h"
 #include "foundation/event_center.h"
 #include "foundation/g.h"
@@ -62,7 +64,12 @@ void PigDialog::OnClickWatch() {
 }
 
 void PigReceiveDialog::ShowDialog() {
-  if (!Scene::Find("PigReceiveDialog")) Open<PigReceiveDialog>("PigReceiveDialog", kDialogNode);
+  if (Scene::Find("PigReceiveDialog")) return;
+  auto& dialog = Open<PigReceiveDialog>("PigReceiveDialog", kDialogNode);
+  // The video has emptied the bank: the prize is the player's from now on, whatever becomes of the dialog.
+  dialog.mPrize = dialog.mIsDollar ? CreditDollarsNow(PUtils::AddUSDNumber, kDollarPrize, kFlights)
+                                   : CreditChipsNow(PUtils::AddStarNumber, kChipPrize, kFlights);
+  dialog.mIsDollar ? GameManager::GetInstance().refreshGameUSD() : GameManager::GetInstance().refreshGameStar();
 }
 
 bool PigReceiveDialog::IsDollars() {
@@ -93,11 +100,7 @@ void PigReceiveDialog::OnAnimationComplete() {
 
 void PigReceiveDialog::OnClickReceived() {
   if (!KVUtils::CanClick("receivedPig", 2) || std::exchange(mIsGet, true)) return;
-  if (mIsDollar) {
-    PUtils::AddPigDollarWithAnimation(PUtils::AddUSDNumber, kDollarPrize, kFlights);
-  } else {
-    PUtils::AddPigChipWithAnimation(PUtils::AddStarNumber, kChipPrize, kFlights);
-  }
+  PUtils::FlyArrivedPigPrize(std::move(mPrize), mIsDollar, kFlights);
   G::Instance()->Delay(kLingerTime, Guarded([this] { Hide(); }));
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/text.h"
 #include "ui/dialog_base.h"
 
 namespace pellora {
 
+class Arrival;
 class Skeleton;
 
 /// Shows how full the piggy bank is, and offers the video that opens a full one.
@@ -51,6 +54,8 @@ class PigReceiveDialog final : public DialogBase {
   Ref<Skeleton> skeGraphic;
   bool mIsDollar = false;
   bool mIsGet = false;
+  /// The prize, credited when the bank opens; its flights bring it to the counter once it is taken.
+  std::shared_ptr<Arrival> mPrize;
 };
 
 }  // namespace pellora

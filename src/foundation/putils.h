@@ -125,6 +125,9 @@ class PUtils {
   static void AddPigDollarWithAnimation(std::function<void(float)> AddFunc, float dollar, int n, Action handler = {});
   /// Flies chips that were credited already, as a celebration does once it is over. Null flies nothing.
   static void FlyArrivedChips(std::shared_ptr<Arrival> arrival, int n, Action handler = {});
+  /// Flies the piggy bank's prize, credited already when the bank was opened for the player, as its payout flies it.
+  /// Null flies pieces that bring nothing, as a prize that met the cap does.
+  static void FlyArrivedPigPrize(std::shared_ptr<Arrival> arrival, bool dollars, int n);
 
   // Days. Timestamps are Unix seconds and dates are local.
 

@@ -41,42 +41,41 @@ void Launch(std::string_view path, const Origin& origin, int count, std::shared_
   }
 }
 
-// The amount is the player's from the moment the flight starts: a quit, the background or a kill while it flies loses
-// nothing. The flight only shows it arriving.
-
-void FlyDollars(const Origin& origin, const std::function<void(float)>& credit, float dollar, int n, Action handler) {
-  if (dollar <= 0) return;
-  std::shared_ptr<Arrival> arrival = CreditDollarsNow(credit, dollar, n);
+/// Flies an amount that was credited already in `n` pieces: the counter counts it in as they land, and `handler` runs
+/// when the last has. An empty arrival flies pieces that bring nothing.
+void Fly(bool dollars, const Origin& origin, std::shared_ptr<Arrival> arrival, int n, Action handler) {
   if (!arrival) arrival = std::make_shared<Arrival>(InFlight{}, n);
-  GameManager::GetInstance().refreshGameUSD();
-  Launch("Prefabs/Effects/dollarEffectNo", origin, n, std::move(arrival), [=] {
-    Logger::Log("PUtil.AddDollarWithAnimation ==> End");
-    GameManager::GetInstance().refreshGameUSD();
+  const auto refresh = [dollars] {
+    dollars ? GameManager::GetInstance().refreshGameUSD() : GameManager::GetInstance().refreshGameStar();
+  };
+  refresh();
+  const std::string_view path = dollars ? "Prefabs/Effects/dollarEffectNo" : "Prefabs/Effects/CoinEffectNo";
+  Launch(path, origin, n, std::move(arrival), [dollars, refresh, handler = std::move(handler)] {
+    Logger::Log(dollars ? "PUtil.AddDollarWithAnimation ==> End" : "PUtil.AddChipWithAnimation ==> End");
+    refresh();
     if (handler) handler();
   });
 }
 
+// The amount is the player's from the moment the flight starts: a quit, the background or a kill while it flies loses
+// nothing. The flight only shows it arriving.
+
+void FlyDollars(const Origin& origin, const std::function<void(float)>& credit, float dollar, int n, Action handler) {
+  if (dollar > 0) Fly(true, origin, CreditDollarsNow(credit, dollar, n), n, std::move(handler));
+}
+
 void FlyChips(const Origin& origin, const std::function<void(int)>& credit, int chips, int n, Action handler) {
-  if (chips <= 0) return;
-  std::shared_ptr<Arrival> arrival = CreditChipsNow(credit, chips, n);
-  if (!arrival) arrival = std::make_shared<Arrival>(InFlight{}, n);
-  GameManager::GetInstance().refreshGameStar();
-  Launch("Prefabs/Effects/CoinEffectNo", origin, n, std::move(arrival), [=] {
-    Logger::Log("PUtil.AddChipWithAnimation ==> End");
-    GameManager::GetInstance().refreshGameStar();
-    if (handler) handler();
-  });
+  if (chips > 0) Fly(false, origin, CreditChipsNow(credit, chips, n), n, std::move(handler));
 }
 
 }  // namespace
 
 void PUtils::FlyArrivedChips(std::shared_ptr<Arrival> arrival, int n, Action handler) {
-  if (!arrival) return;
-  Launch("Prefabs/Effects/CoinEffectNo", kOverBoard, n, std::move(arrival), [handler = std::move(handler)] {
-    Logger::Log("PUtil.AddChipWithAnimation ==> End");
-    GameManager::GetInstance().refreshGameStar();
-    if (handler) handler();
-  });
+  if (arrival) Fly(false, kOverBoard, std::move(arrival), n, std::move(handler));
+}
+
+void PUtils::FlyArrivedPigPrize(std::shared_ptr<Arrival> arrival, bool dollars, int n) {
+  Fly(dollars, kOverPiggy, std::move(arrival), n, {});
 }
 
 void PUtils::AddDollarWithAnimation(float dollar, int n, Action handler) {

@@ -167,6 +167,11 @@ void RLXMachine::OnMiddleMatch() {
 void RLXMachine::OnReelsFinished() {
   Logger::Log("(FINISHED ROLLING - " + LineText(*slotMachine, Reel::Line::Middle) + ")");
   if (!reelMatch) {
+    // Nothing is left to pay: a quit in the pause that follows neither spins nor counts it again.
+    if (PendingPrizes::Entry* spin = RunningSpin()) {
+      spin->count = 0;
+      PendingPrizes::Changed();
+    }
     OnRLXEnd();
     Statistics::Instance().CountSlotMiss();
   }

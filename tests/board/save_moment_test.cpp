@@ -4,6 +4,7 @@
 
 #include "board/board_test.h"
 #include "engine/storage/prefs.h"
+#include "foundation/statistics.h"
 #include "foundation/tools.h"
 #include "support/files.h"
 
@@ -102,6 +103,24 @@ TEST_F(SaveMomentTest, AKillRollsTheBoardAndTheBalancesBackTogether) {
   EXPECT_EQ(State().energy, saved.energy);
   EXPECT_EQ(State().chips, saved.chips);
   EXPECT_EQ(Ids(), saved.ids);
+}
+
+// What the statistics count of a credit, such as the arena's points for chips or the piggy bank emptied by its prize,
+// is rolled back by a kill with the credit, not twenty seconds further.
+TEST_F(SaveMomentTest, AKillRollsTheStatisticsBackWithTheBalances) {
+  OpenTable();
+  Wait(21);
+  const int chips = State().chips;
+  const int points = Statistics::Instance().ArenaChips();
+  const int pig = Statistics::Instance().PigProgress();
+  PUtils::AddStarNumber(500);
+  Statistics::Instance().CountPigProgress();
+  Wait(1);
+
+  LaunchAfterAKill();
+  EXPECT_EQ(State().chips, chips + 500);
+  EXPECT_EQ(Statistics::Instance().ArenaChips(), points + 500);
+  EXPECT_EQ(Statistics::Instance().PigProgress(), pig + 1);
 }
 
 // A save that a kill cut short leaves either the last moment or the new one, whole: never the new board with the old

@@ -4,8 +4,10 @@
 #include "features/arena_dialogs.h"
 #include "features/notice_controller.h"
 #include "features/pig_dialogs.h"
+#include "foundation/arrival.h"
 #include "foundation/compatible.h"
 #include "foundation/putils.h"
+#include "foundation/statistics.h"
 #include "support/game_test.h"
 
 namespace pellora {
@@ -95,6 +97,35 @@ TEST_F(PiggyBank, TheDollarGrowsRarerWithTheBalanceAndStopsNearTheCap) {
     double share = 0;
     for (int i = 0; i < 4000; ++i) share += PigReceiveDialog::IsDollars() ? 1.0 / 4000 : 0;
     EXPECT_NEAR(share, c.chance, c.chance * (1 - c.chance) * 0.2 + 1e-6) << c.balance;
+  }
+}
+
+TEST_F(PiggyBank, ItsPrizeIsThePlayersFromTheVideoOnAndIsPaidOnceWhetherTheGameQuitsOrNot) {
+  // A dollar for a low balance, chips near the cap.
+  for (const float balance : {5.0f, 95.5f}) {
+    for (const bool quit : {true, false}) {
+      Launch();
+      Wait(0.5);
+      Compatible::SetConfigGroup("B");
+      PUtils::SetUSDNumber(balance);
+      const double dollars = State().dollars;
+      const int chips = State().chips;
+      Statistics::Instance().CountAdPig();
+      PigReceiveDialog::ShowDialog();
+      Wait(0.3);
+      if (quit) {
+        Relaunch();
+        Wait(0.5);
+      } else {
+        const auto landed = [] { return Arrival::Total().chips == 0 && Arrival::Total().cents == 0; };
+        EXPECT_FALSE(landed()) << "the counter counts it in as it lands";
+        EXPECT_TRUE(WaitUntil(landed, 10));
+      }
+      const bool dollar = balance < 10;
+      EXPECT_NEAR(State().dollars, dollars + (dollar ? PigReceiveDialog::kDollarPrize : 0), 0.001) << quit;
+      EXPECT_EQ(State().chips, chips + (dollar ? 0 : PigReceiveDialog::kChipPrize)) << quit;
+      Quit();
+    }
   }
 }
 

@@ -81,6 +81,28 @@ TEST_F(PendingPrizesTest, QueuedSpinsAndAPrizeHalfDroppedComeBackAndArePaidOnce)
   EXPECT_TRUE(PendingPrizes::Entries().empty());
 }
 
+TEST_F(PendingPrizesTest, ASpinThatWonNothingIsNotSpunOrCountedAgainAfterAQuitInItsPause) {
+  LaunchQuiet();
+  uint64_t drawSeed = 0;
+  for (std::string result = ResultOfSeed(0); result[9] == result[10] && result[10] == result[11];) {
+    result = ResultOfSeed(++drawSeed);
+  }
+  if (PUtils::GetSlotNum() == 0) PUtils::IncSlotNum();
+  Random::Seed(drawSeed);
+  Machine().StartRLX();
+  ASSERT_TRUE(WaitUntil([this] { return Log().find("(FINISHED ROLLING") != std::string::npos; }, 10));
+  EXPECT_EQ(Statistics::Instance().SlotMiss(), 1);
+  const int rolled = Occurrences(Log(), "(FINISHED ROLLING");
+
+  RelaunchQuiet();
+  Wait(5);
+  EXPECT_EQ(Occurrences(Log(), "(FINISHED ROLLING"), rolled) << "no spin again";
+  EXPECT_EQ(Statistics::Instance().SlotMiss(), 1);
+  EXPECT_EQ(Statistics::Instance().SlotRun(), 1);
+  EXPECT_TRUE(PendingPrizes::Entries().empty());
+  EXPECT_FALSE(RLXMachine::IsSlots());
+}
+
 TEST_F(PendingPrizesTest, AKillInMidPrizeKeepsWhatDroppedAndWhatIsLeftInStep) {
   LaunchQuiet();
   const int before = PUtils::GetDropPassiveChipNum();
