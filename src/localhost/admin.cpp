@@ -106,7 +106,7 @@ Json ApplyForCash(Call& call) {
     throw Refusal{Code::BadField, "payment_email or af_id is missing"};
   }
   // The install proves itself with its record-host token, as it does to list its applications.
-  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {form["apply_token"]});
+  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {Sha256Hex(form["apply_token"])});
   if (form["apply_token"].empty() || !device) throw Refusal{Code::Rejected, "the apply_token is not known"};
   const std::string phone = FullNumber(call, form["payment_phone"]);
   SpendCode(call, phone);
