@@ -430,8 +430,9 @@ std::u32string StringsTemplate::Characters() {
   for (const Translations& text : kTexts) {
     for (const char* language : {text.english, text.german, text.portuguese}) all += utf8::Decode(language);
   }
-  std::ranges::sort(all);
-  all.erase(std::ranges::unique(all).begin(), all.end());
+  // Not the ranges forms, which clang 14 cannot take with this library.
+  std::sort(all.begin(), all.end());
+  all.erase(std::unique(all.begin(), all.end()), all.end());
   return all;
 }
 
