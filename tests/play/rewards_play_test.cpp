@@ -104,6 +104,8 @@ TEST_P(SkillPlay, ItIsUsedFreeThenByVideoThenForCash) {
   };
   const auto uses = [&] { return Prefs::GetInt(skill == "Wall" ? "SKILL_USE_COUNTWALL" : "SKILL_USE_COUNTSHAKE"); };
   Set("local.organic", "true");
+  // A shaken pile wins spins, and the offer of one more would stand over the skill's button.
+  Set("local.slots_again", "false");
   Enter([] { PUtils::SetUSDNumber(5); });
   int left = uses();
 
