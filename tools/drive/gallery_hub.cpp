@@ -54,7 +54,7 @@ void ShowSampleHistory() {
 
 void ShowHelpLoggedIn() {
   Server2::SetFacebookToken("1");
-  Server2::SetFacebookName("Sam Sample");
+  Server2::SetFacebookName("Sam Rivera");
   QuestionDialog::ShowDialog();
 }
 
