@@ -79,7 +79,7 @@ const std::vector<AdvertText>& AdvertTexts() {
       // The consent question of the advert partners
       {"consent_title", "Adverts that suit you?", "Passende Werbung?", "Anúncios do seu gosto?"},
       {"consent_text",
-       "Pellora and its advertising partners would like to use your device's advertising ID to show adverts that "
+       "Pellora and its advertising partners ask to use your device's advertising ID to show adverts that "
        "suit you. You can play just the same if you decline.",
        "Pellora und seine Werbepartner möchten die Werbe-ID deines Geräts nutzen, um dir passende Werbung zu "
        "zeigen. Du kannst genauso spielen, wenn du ablehnst.",
@@ -87,6 +87,19 @@ const std::vector<AdvertText>& AdvertTexts() {
        "seu gosto. Você joga do mesmo jeito se recusar."},
       {"consent_agree", "Agree", "Zustimmen", "Aceitar"},
       {"consent_decline", "No, thanks", "Nein, danke", "Não, obrigado"},
+
+      // The login service's sheet. "{0}" is the first name of the profile.
+      {"login_service", "Facebook", "Facebook", "Facebook"},
+      {"login_asks", "Pellora asks for access to:", "Pellora bittet um Zugriff auf:", "O Pellora pede acesso a:"},
+      {"login_profile", "Your name and profile picture", "Deinen Namen und dein Profilbild",
+       "Seu nome e foto do perfil"},
+      {"login_email", "Your e-mail address", "Deine E-Mail-Adresse", "Seu endereço de e-mail"},
+      {"login_friends", "Your friends list", "Deine Freundesliste", "Sua lista de amigos"},
+      {"login_continue", "Continue as {0}", "Weiter als {0}", "Continuar como {0}"},
+      {"login_cancel", "Cancel", "Abbrechen", "Cancelar"},
+      {"login_promise", "Pellora never sees your password and cannot post anything for you.",
+       "Pellora sieht nie dein Passwort und kann nichts in deinem Namen posten.",
+       "O Pellora nunca vê sua senha e não pode publicar nada por você."},
   };
   // clang-format on
   return kRows;

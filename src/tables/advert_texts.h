@@ -7,7 +7,8 @@
 namespace pellora {
 
 /// The words of the game's house adverts, in every language: the banner, the native card, the interstitial, the
-/// rewarded video and the offerwall. They are not "@" texts, since no template names them.
+/// rewarded video and the offerwall, and those of the other services' screens: the consent question and the login
+/// sheet. They are not "@" texts, since no template names them.
 struct AdvertText {
   std::string_view key;
   std::string_view english;

@@ -98,17 +98,21 @@ TEST_P(AuditInEachLanguage, EveryScreenHoldsItsSampleData) {
   }
 }
 
-TEST_P(AuditInEachLanguage, EveryAdvertIsMarkedAndSpeaksThePlayersLanguage) {
+TEST_P(AuditInEachLanguage, EveryAdvertIsMarkedAndEveryStandInSpeaksThePlayersLanguage) {
   Launch();
   const bool english = std::string_view(GetParam()) == "en";
-  for (const char* name : {"RewardedVideo", "KorvelVideo", "Interstitial", "Banner", "NativeAdvert", "Offerwall"}) {
+  for (const char* name :
+       {"RewardedVideo", "KorvelVideo", "Interstitial", "Banner", "NativeAdvert", "Offerwall", "Consent", "Login"}) {
     SCOPED_TRACE(name);
     Node& built = *Instantiate(std::string(platform::desktop::StandInScreen::kFolder) + name);
     std::vector<std::string> shown;
     for (const Text* text : built.GetInChildren<Text>()) shown.push_back(text->Plain());
     built.DestroyNow();
 
-    EXPECT_THAT(shown, Contains(AdvertWords("mark")));
+    const bool advert = std::string_view(name) != "Consent" && std::string_view(name) != "Login";
+    if (advert) {
+      EXPECT_THAT(shown, Contains(AdvertWords("mark")));
+    }
     for (const std::string& text : shown) {
       std::string lower = text;
       std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });

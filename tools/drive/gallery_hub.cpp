@@ -48,13 +48,13 @@ void ShowSampleHistory() {
        "out_amount": 100, "created_at": "", "updated_at": "2026-03-09 18:42:10", "status": 1},
       {"id": 2, "af_id": "", "cash_type": 1, "payment_phone": "", "payment_email": "sam@example.com", "in_amount": 1,
        "out_amount": 2, "created_at": "", "updated_at": "2026-02-21 09:15:33", "status": 2},
-      {"id": 1, "af_id": "", "cash_type": 2, "payment_phone": "", "payment_email": "sam.sample@mail.example.org",
+      {"id": 1, "af_id": "", "cash_type": 2, "payment_phone": "", "payment_email": "sam.rivera@mail.example.org",
        "in_amount": 20, "out_amount": 20, "created_at": "", "updated_at": "2026-01-30 21:03:58", "status": 3}]})");
 }
 
 void ShowHelpLoggedIn() {
   Server2::SetFacebookToken("1");
-  Server2::SetFacebookName("Sam Sample");
+  Server2::SetFacebookName("Sam Rivera");
   QuestionDialog::ShowDialog();
 }
 

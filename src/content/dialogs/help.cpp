@@ -18,7 +18,7 @@ Button& Row(Node& parent, std::string name, std::string_view emoji, std::string 
 
 /// The small print at the foot of a page.
 Node& Disclaimer(Node& page, std::string text) {
-  Node& node = kit::Paragraph(page, std::move(text), {0, 64}, {680, 70}, kit::Prose(20, kit::kLilac)).node();
+  Node& node = kit::Paragraph(page, std::move(text), {0, 64}, {680, 70}, kit::Prose(22, kit::kLilac)).node();
   node.SetAnchor(kit::kBottom);
   return node;
 }

@@ -83,7 +83,7 @@ void BuildHistoryRow(Node& row, Payout payout) {
   labels.currency.text = PUtils::GetCurrencyName();
 
   item.email = kit::Label(card, "", kit::Prose(30), {74, 32}, 384);
-  item.time = kit::Label(card, "", kit::Prose(21, kit::kLilac), {-8, -26}, 220);
+  item.time = kit::Label(card, "", kit::Prose(22, kit::kLilac), {-8, -26}, 220);
   item.email->horizontal = item.time->horizontal = Text::Align::Start;
   // An address too long to shrink into its line is cut off at the card's edge.
   card.Add<Mask>();

@@ -57,8 +57,9 @@ pellora::Button& Medallion(Node& parent, std::string name, Sprite picture, std::
   Node& node = button.node();
   Picture(node, "Face", Recolored("ui/round", palette), {0, 8}, {104, 104});
   Picture(node, "Icon", std::move(picture), {0, 15}, {70, 70}).keepAspect = true;
-  Node& plate = Picture(node, "Plate", sprite::Svg("ui/track", {22, 0, 22, 0}), {0, -42}, {112, 36}).node();
-  Label(plate, std::move(caption), Bold(21), {0, 0}, 94);
+  // A little wider than the medallion, for the longer German and Portuguese words.
+  Node& plate = Picture(node, "Plate", sprite::Svg("ui/track", {22, 0, 22, 0}), {0, -42}, {120, 36}).node();
+  Label(plate, std::move(caption), Bold(22), {0, 0}, 104);
   return button;
 }
 

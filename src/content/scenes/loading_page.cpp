@@ -45,8 +45,8 @@ void BuildLoadingPage(Node& root, PlatformObjects& platform) {
   auto& bar = bottom.Add<Slider>();
   bar.fill = kit::Bar(bottom, {0, 280}, {520, 48}, kit::kOrange);
   kit::Label(bottom, "@10002", kit::Bold(34), {0, 216}, 400);
-  platform.TextAndroid_ = kit::Paragraph(bottom, "@20027", {0, 70}, {660, 80}, kit::Prose(20, kit::kLilac)).node();
-  platform.TextIOS_ = kit::Paragraph(bottom, "@10019", {0, 70}, {660, 80}, kit::Prose(20, kit::kLilac)).node();
+  platform.TextAndroid_ = kit::Paragraph(bottom, "@20027", {0, 70}, {660, 80}, kit::Prose(22, kit::kLilac)).node();
+  platform.TextIOS_ = kit::Paragraph(bottom, "@10019", {0, 70}, {660, 80}, kit::Prose(22, kit::kLilac)).node();
 
   page.Add<LoadingPage>().progressBar = bar;
 }

@@ -67,7 +67,7 @@ void BuildFever(GameMain& main) {
   Image& bar = kit::Bar(widget, {8, 0}, {380, 34}, kit::kOrange);
   fever.PowerBar_ = widget.Add<Slider>();
   fever.PowerBar_->fill = bar;
-  kit::Label(widget, "@20010", kit::Bold(21), {8, 0}, 200);
+  kit::Label(widget, "@20010", kit::Bold(24), {8, 0}, 200);
   kit::Emoji(widget, "🔥", {-184, 4}, 52);
 
   auto& frames = widget.Add<ImageFrameAnimation>();

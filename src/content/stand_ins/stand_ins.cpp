@@ -172,7 +172,11 @@ void BuildInterstitial(Node& root) {
 void BuildBanner(Node& root) {
   Begin(root, kInline);
   constexpr float kHeight = layout::kBannerHeight - 6;
-  constexpr float kWidth = 600;
+  constexpr float kWidth = 690;
+  // From the left: the mark, the picture, the headline, and the button.
+  constexpr float kPictureX = -kWidth / 2 + 128;
+  constexpr float kHeadlineLeft = kPictureX + 28;
+  constexpr float kHeadlineRight = kWidth / 2 - 118;
   Node& bar = kit::Picture(root, "Bar", kit::RoundedSprite(), {0, kHeight / 2 + 3}, {kWidth, kHeight}, kSlate).node();
   bar.SetAnchor(kit::kBottom);
   bar.Get<Image>()->takesPresses = true;
@@ -186,11 +190,13 @@ void BuildBanner(Node& root) {
     const Creative& creative = kBanners[(start + i) % std::size(kBanners)];
     Node& slide = kit::Box(bar, fmt::format("Advert{}", i + 1));
     if (creative.machine > 0) {
-      kit::Picture(slide, "Machine", MachineSprite(creative.machine), {-172, 0}, {kHeight * 0.77f, kHeight});
+      kit::Picture(slide, "Machine", MachineSprite(creative.machine), {kPictureX, 0}, {kHeight * 0.77f, kHeight});
     } else {
-      kit::Emoji(slide, creative.emoji, {-172, 0}, kHeight - 6);
+      kit::Emoji(slide, creative.emoji, {kPictureX, 0}, kHeight - 6);
     }
-    kit::Label(slide, Say(creative.key), kit::Bold(24), {12, 0}, 304).horizontal = Text::Align::Start;
+    kit::Label(slide, Say(creative.key), kit::Bold(24), {(kHeadlineLeft + kHeadlineRight) / 2, 0},
+               kHeadlineRight - kHeadlineLeft)
+        .horizontal = Text::Align::Start;
     Node& cta = kit::Picture(slide, "Play", kit::RoundedSprite(), {kWidth / 2 - 58, 0}, {100, kHeight - 10},
                              Color::Hex(0x3fc41c))
                     .node();
@@ -262,6 +268,62 @@ void BuildOfferwall(Node& root) {
   kit::Paragraph(root, Say("offers_footer"), {0, -420}, {600, 90}, kit::Prose(28, kMist));
 }
 
+/// The login service's own colours: its blue, its page, its ink and its grey.
+constexpr Color kServiceBlue = Color::Hex(0x1b6fe0);
+constexpr Color kServicePage = Color::Hex(0xf0f2f5);
+constexpr Color kServiceInk = Color::Hex(0x1c1e21);
+constexpr Color kServiceGrey = Color::Hex(0x65676b);
+
+TextStyle ServiceType(float size, Color color = kServiceInk, Typeface face = Typeface::Body) {
+  return {.size = size, .color = color, .face = face};
+}
+
+/// The picture of a profile that has none of its own: a head and shoulders on a grey disc.
+Sprite AvatarSprite() {
+  return sprite::Painted("stand_ins/avatar", {128, 128}, [](Painter& painter) {
+    painter.Shapes(
+        "<circle cx='64' cy='64' r='63' fill='#c9ccd1'/>"
+        "<circle cx='64' cy='50' r='24' fill='#ffffff'/>"
+        "<path d='M20 112 C26 82 44 74 64 74 C84 74 102 82 108 112 A63 63 0 0 1 20 112 Z' fill='#ffffff'/>");
+  });
+}
+
+/// One thing that the game asks to read, with a tick before it.
+void Permission(Node& sheet, std::string_view key, float y) {
+  Node& tick = kit::Picture(sheet, "Tick", kit::RoundedSprite(), {-232, y}, {44, 44}, kServiceBlue).node();
+  kit::Picture(tick, Icon::Check, {0, 0}, 30);
+  kit::Label(sheet, Say(key), ServiceType(30), {54, y}, 480).horizontal = Text::Align::Start;
+}
+
+/// The login service's consent step, as its app shows it over the game: who signs in, what the game may read, and
+/// the two answers.
+void BuildLogin(Node& root) {
+  auto& screen = Begin(root, kCovering);
+  kit::Layer(root, "Ground").Add<Image>(nullptr, kServicePage).takesPresses = true;
+  Node& top = kit::Edge(root, "Top", kit::kTop);
+  kit::Picture(top, "Header", nullptr, {0, -60}, {760, 120}, kServiceBlue);
+  kit::Label(top, Say("login_service"), ServiceType(48, kWhite, Typeface::Display), {0, -62}, 600);
+
+  Node& sheet = kit::Picture(root, "Sheet", kit::RoundedSprite(), {0, -20}, {650, 920}).node();
+  const std::string name = DesktopLogin::kProfileName;
+  kit::Picture(sheet, "Avatar", AvatarSprite(), {0, 330}, {150, 150});
+  kit::Picture(sheet, Icon::Chip, {56, 276}, 64);
+  kit::Label(sheet, name, ServiceType(40, kServiceInk, Typeface::Display), {0, 200}, 560);
+  kit::Label(sheet, Say("login_asks"), ServiceType(30, kServiceGrey), {0, 132}, 560);
+  Permission(sheet, "login_profile", 56);
+  Permission(sheet, "login_email", -14);
+  Permission(sheet, "login_friends", -84);
+  kit::Picture(sheet, "Rule", nullptr, {0, -142}, {570, 2}, Color::Hex(0xdadde1));
+
+  std::string invitation = Say("login_continue");
+  invitation.replace(invitation.find("{0}"), 3, name.substr(0, name.find(' ')));
+  kit::Button(sheet, "Accept", std::move(invitation), kit::kBlue, {0, -214}, {560, 104})
+      .OnClick(screen, &StandInScreen::Accept);
+  kit::Button(sheet, "Decline", Say("login_cancel"), kit::kGrey, {0, -328}, {560, 92})
+      .OnClick(screen, &StandInScreen::Decline);
+  kit::Paragraph(sheet, Say("login_promise"), {0, -416}, {560, 64}, ServiceType(24, kServiceGrey));
+}
+
 }  // namespace
 
 void RegisterStandIns() {
@@ -278,10 +340,7 @@ void RegisterStandIns() {
     BuildQuestion(root, "🛡️", Say("consent_title"), Say("consent_text"), Say("consent_agree"),
                   Say("consent_decline"));
   });
-  add("Login", [](Node& root) {
-    BuildQuestion(root, "🙂", "Log in", "Facebook would ask who you are here. Nobody is contacted.",
-                  std::string("Continue as ") + DesktopLogin::kProfileName, "Cancel");
-  });
+  add("Login", BuildLogin);
 }
 
 }  // namespace pellora::content

@@ -10,7 +10,7 @@ namespace pellora::platform::desktop {
 /// host can check with the login key.
 class DesktopLogin final : public SocialLogin {
  public:
-  static constexpr char kProfileName[] = "Sam Sample";
+  static constexpr char kProfileName[] = "Sam Rivera";
   /// The game that the tokens are given to.
   static constexpr char kGame[] = "com.pellora.app";
   /// Seconds for which a token holds.
