@@ -10,6 +10,7 @@
 #include "board/skills.h"
 #include "engine/storage/prefs.h"
 #include "features/pig_dialogs.h"
+#include "foundation/local_storage.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
@@ -51,7 +52,7 @@ Revenue KeptSnapshot() {
 void KeepSnapshot(const Revenue& sums) {
   Prefs::SetString(kSnapshot,
                    fmt::format("{},{},{}", NumberText(sums.skills), NumberText(sums.energy), NumberText(sums.all)));
-  Prefs::Flush();
+  LocalStorage::Save();
 }
 
 void Track(std::initializer_list<std::string_view> events) {
