@@ -49,7 +49,10 @@ Revenue KeptSnapshot() {
   return {sum(0), sum(1), sum(2)};
 }
 
+/// Saved with the board and the balances; an unchanged snapshot asks for no save.
 void KeepSnapshot(const Revenue& sums) {
+  const Revenue kept = KeptSnapshot();
+  if (kept.skills == sums.skills && kept.energy == sums.energy && kept.all == sums.all) return;
   Prefs::SetString(kSnapshot,
                    fmt::format("{},{},{}", NumberText(sums.skills), NumberText(sums.energy), NumberText(sums.all)));
   LocalStorage::Save();

@@ -131,7 +131,9 @@ TEST_F(SaveMomentTest, AnAdvertsRevenueWaitsForTheNextSave) {
   Wait(21);
   const int chips = State().chips;
   PUtils::AddStarNumber(500);
+  Statistics::Instance().CountShakeAdRevenue(0.05);
   AdsManager::BeforePlayAd();
+  Statistics::Instance().CountShakeAdRevenue(0.05);
   AdsManager::AfterPlayAd();
 
   LaunchAfterAKill();
