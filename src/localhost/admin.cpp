@@ -64,6 +64,14 @@ Price PriceOf(int cashType, const std::string& country) {
   }
 }
 
+/// The device whose record-host token this is. The host keeps only the tokens' digests.
+std::string DeviceOf(Call& call, const std::string& token, const char* refusal) {
+  const auto device =
+      token.empty() ? std::nullopt : call.db.First("SELECT udid FROM devices WHERE token = ?", {Sha256Hex(token)});
+  if (!device) throw Refusal{Code::Rejected, refusal};
+  return device->Text(0);
+}
+
 /// A phone number with every digit but the last few as "*"; an address with its name cut to the first letter and
 /// "***".
 std::string Masked(std::string text) {
@@ -106,27 +114,24 @@ Json ApplyForCash(Call& call) {
     throw Refusal{Code::BadField, "payment_email or af_id is missing"};
   }
   // The install proves itself with its record-host token, as it does to list its applications.
-  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {Sha256Hex(form["apply_token"])});
-  if (form["apply_token"].empty() || !device) throw Refusal{Code::Rejected, "the apply_token is not known"};
+  const std::string udid = DeviceOf(call, form["apply_token"], "the apply_token is not known");
   const std::string phone = FullNumber(call, form["payment_phone"]);
   SpendCode(call, phone);
   call.db.Run(
       "INSERT INTO applications (af_id, idfa, cash_type, phone, email, in_amount, out_amount, time, udid) "
       "VALUES (?, nullif(?, ''), ?, ?, ?, ?, ?, ?, ?)",
-      {form["af_id"], form["idfa"], cashType, phone, form["payment_email"], price.paid, price.paidOut, call.now,
-       device->Text(0)});
+      {form["af_id"], form["idfa"], cashType, phone, form["payment_email"], price.paid, price.paidOut, call.now, udid});
   return Json::object();
 }
 
 Json ListApplications(Call& call) {
   // The attribution ids are no secret, so the install proves itself with its record-host token; its applications
   // are those that name its device.
-  const auto device = call.db.First("SELECT udid FROM devices WHERE token = ?", {Sha256Hex(call.form["token"])});
-  if (call.form["token"].empty() || !device) throw Refusal{Code::Rejected, "the token is not known"};
+  const std::string udid = DeviceOf(call, call.form["token"], "the token is not known");
   const auto rows = call.db.Query(
       "SELECT id, af_id, cash_type, phone, email, in_amount, out_amount, time FROM applications "
       "WHERE udid = ? ORDER BY id DESC",
-      {device->Text(0)});
+      {udid});
   Json applications = Json::array();
   for (const Database::Row& row : rows) {
     const std::string time = FormatTime(row.Int(7), "%Y-%m-%d %H:%M:%S");

@@ -10,6 +10,7 @@
 #include "board/skills.h"
 #include "engine/storage/prefs.h"
 #include "features/pig_dialogs.h"
+#include "foundation/local_storage.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
@@ -48,10 +49,13 @@ Revenue KeptSnapshot() {
   return {sum(0), sum(1), sum(2)};
 }
 
+/// Saved with the board and the balances; an unchanged snapshot asks for no save.
 void KeepSnapshot(const Revenue& sums) {
+  const Revenue kept = KeptSnapshot();
+  if (kept.skills == sums.skills && kept.energy == sums.energy && kept.all == sums.all) return;
   Prefs::SetString(kSnapshot,
                    fmt::format("{},{},{}", NumberText(sums.skills), NumberText(sums.energy), NumberText(sums.all)));
-  Prefs::Flush();
+  LocalStorage::Save();
 }
 
 void Track(std::initializer_list<std::string_view> events) {

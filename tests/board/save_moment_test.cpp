@@ -6,6 +6,7 @@
 #include "engine/storage/prefs.h"
 #include "foundation/statistics.h"
 #include "foundation/tools.h"
+#include "sdk/ads_manager.h"
 #include "support/files.h"
 
 namespace pellora {
@@ -121,6 +122,22 @@ TEST_F(SaveMomentTest, AKillRollsTheStatisticsBackWithTheBalances) {
   EXPECT_EQ(State().chips, chips + 500);
   EXPECT_EQ(Statistics::Instance().ArenaChips(), points + 500);
   EXPECT_EQ(Statistics::Instance().PigProgress(), pig + 1);
+}
+
+// The revenue that an advert is measured against is kept with the next save, not on its own: a video asked for, or an
+// advert priced, between two saves would otherwise write the balances of a moment whose board was never saved.
+TEST_F(SaveMomentTest, AnAdvertsRevenueWaitsForTheNextSave) {
+  OpenTable();
+  Wait(21);
+  const int chips = State().chips;
+  PUtils::AddStarNumber(500);
+  Statistics::Instance().CountShakeAdRevenue(0.05);
+  AdsManager::BeforePlayAd();
+  Statistics::Instance().CountShakeAdRevenue(0.05);
+  AdsManager::AfterPlayAd();
+
+  LaunchAfterAKill();
+  EXPECT_EQ(State().chips, chips);
 }
 
 // A save that a kill cut short leaves either the last moment or the new one, whole: never the new board with the old

@@ -39,6 +39,10 @@ class Client {
     constexpr std::string_view kSecretField = "&install_secret=";
     const bool secret = fields.ends_with(kSecretField);
     if (secret) fields.resize(fields.size() - kSecretField.size());
+    // So does a cash-out application's record-host token, after its code.
+    constexpr std::string_view kApplyTokenField = "&apply_token=";
+    const bool applyToken = fields.ends_with(kApplyTokenField);
+    if (applyToken) fields.resize(fields.size() - kApplyTokenField.size());
     // A field left empty at the end is filled with what the host would be shown by the game or its services.
     if (fields.ends_with("verify_code=")) fields += mCode;
     if (fields.ends_with("access_token=")) {
@@ -52,6 +56,7 @@ class Client {
                                                  std::string_view(fields).substr(0, fields.size() - 10));
     }
     if (secret) fields.append(kSecretField).append(kInstallSecret);
+    if (applyToken) fields.append(kApplyTokenField).append(mToken);
     Check(mService.Handle({"GET", fmt::format("{}?{}", path, Signed(fields, "")), mToken}));
     Check(mService.Handle({"POST", std::string(path), mToken, Signed(fields, mToken)}));
   }
