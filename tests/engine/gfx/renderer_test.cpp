@@ -47,7 +47,8 @@ class RendererTest : public EngineTest {
 
   Node& canvas = Scene::Create("Canvas");
   Offscreen offscreen;
-  int paintings = 0;
+  /// Painted on the paint threads, read on this one.
+  std::atomic<int> paintings = 0;
 };
 
 TEST_F(RendererTest, DrawsMeshesTheirShadowsAndAClippedCanvas) {
@@ -159,7 +160,7 @@ TEST_F(RendererTest, AFullAtlasDropsOldPicturesAndKeepsThoseInUse) {
     offscreen.Draw();
     ASSERT_EQ(offscreen.DrawCalls(), calls);
   }
-  EXPECT_EQ(std::exchange(paintings, 0), kMoreThanFit + 2);
+  EXPECT_EQ(paintings.exchange(0), kMoreThanFit + 2);
 
   changing.Get<MeshRenderer>()->material.picture = passing.front();
   const Bitmap picture = offscreen.Capture();
