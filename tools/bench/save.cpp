@@ -28,6 +28,9 @@ constexpr int kOpeningFrames = 40;
 /// Frames after those, which show what a frame costs with the dialog open.
 constexpr int kSteadyFrames = 5;
 constexpr size_t kDialogsNamed = 5;
+/// The frame of a dialog's show, counted from its first, that PELLORA_BENCH_PICTURES=FOLDER keeps: 0.1 s in, far enough
+/// into the fade to be seen. It is written after the frame is timed.
+constexpr int kPictureFrame = 6;
 
 void MeasureBoardSave(Figures& figures) {
   FreshGame game;
@@ -73,6 +76,8 @@ std::optional<Opening> MeasureOpening(const gallery::Picture& picture) {
   std::vector<std::string> open;
   int framesLeft = 0;
   int held = 0;
+  int shown = 0;
+  bool pictured = false;
   std::optional<int> firstMissing;
   // The game's work counts in processor time, since a frame of the driver also waits for the host's answers, which the
   // game awaits on worker threads. The drawing counts in real time, as it waits for the renderer's threads.
@@ -85,15 +90,17 @@ std::optional<Opening> MeasureOpening(const gallery::Picture& picture) {
     if (framesLeft > 0) {
       const auto drawing = Stopwatch::Real();
       driver.Display().Draw();
-      if (!firstMissing && AnyHeld()) ++held;
-      if (!firstMissing && !AnyHeld()) {
-        firstMissing = CanvasPass::LastMissing();
-        if (const char* folder = std::getenv("PELLORA_BENCH_PICTURES")) {
-          std::ofstream(std::filesystem::path(folder) / (picture.name + ".png"), std::ios::binary)
-              << driver.Display().Drawn().EncodePng();
-        }
-      }
       (framesLeft-- > kSteadyFrames ? opening : steady).Add(update + drawing.Milliseconds());
+      if (AnyHeld()) {
+        if (shown == 0) ++held;
+      } else if (shown++ == 0) {
+        firstMissing = CanvasPass::LastMissing();
+      }
+      const char* folder = std::getenv("PELLORA_BENCH_PICTURES");
+      if (folder && shown == kPictureFrame && !std::exchange(pictured, true)) {
+        std::ofstream(std::filesystem::path(folder) / (picture.name + ".png"), std::ios::binary)
+            << driver.Display().Drawn().EncodePng();
+      }
     }
     work = Stopwatch::Cpu();
   };
