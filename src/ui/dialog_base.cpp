@@ -1,5 +1,6 @@
 #include "ui/dialog_base.h"
 
+#include "engine/ui/held_back.h"
 #include "foundation/logger.h"
 #include "foundation/putils.h"
 #include "sdk/mopub_helper.h"
@@ -71,7 +72,6 @@ void DialogBase::Show(ED_Void onshowed, DialogPopupMode mode) {
   mPopupMode = mode;
   mHiding = false;
   mConCanvasGroup->interactable = true;
-  OnBeginShow();
 
   EventShowDialogCallback animation = nullptr;
   switch (mode) {
@@ -79,12 +79,19 @@ void DialogBase::Show(ED_Void onshowed, DialogPopupMode mode) {
     case DialogPopupMode::ShowOnlyWithMove: animation = &DialogBase::Show_OnlyWithMove; break;
     case DialogPopupMode::ShowFromRightMoveInto: animation = &DialogBase::Show_FromRightMoveInto; break;
     case DialogPopupMode::ShowImmidiate: animation = &DialogBase::Show_Immidiate; break;
-    default: return;
+    default: return OnBeginShow();
   }
-  (this->*animation)([this, onshowed = std::move(onshowed)] {
-    OnShowedOver();
-    if (onshowed) onshowed();
-  });
+  const auto show = [this, animation, onshowed = std::move(onshowed)] {
+    OnBeginShow();
+    (this->*animation)([this, onshowed] {
+      OnShowedOver();
+      if (onshowed) onshowed();
+    });
+  };
+  // A dialog that shows at once does so within the call. One that plays its animation waits, out of sight, until the
+  // pictures that it opens with are painted, so that the animation starts on a whole dialog.
+  if (mode == DialogPopupMode::ShowImmidiate) return show();
+  HeldBack::Hold(node(), show);
 }
 
 void DialogBase::Show(float delay, ED_Void onshowed, DialogPopupMode mode) {
@@ -92,6 +99,8 @@ void DialogBase::Show(float delay, ED_Void onshowed, DialogPopupMode mode) {
 }
 
 void DialogBase::Hide(ED_Void onhide, bool autoDestroy, DialogPopupMode mode) {
+  // Hidden before it showed, it never shows: the hide runs out of sight, with its callbacks at their usual times.
+  HeldBack::Abandon(node());
   mHiding = true;
   mConCanvasGroup->interactable = false;
   OnBeginHide();

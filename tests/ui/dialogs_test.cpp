@@ -1,4 +1,9 @@
+#include <future>
+
+#include "engine/gfx/canvas_pass.h"
+#include "engine/gfx/paint_queue.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/held_back.h"
 #include "foundation/data_core.h"
 #include "foundation/putils.h"
 #include "support/game_test.h"
@@ -71,6 +76,73 @@ TEST_F(Dialogs, EveryModeShowsAndHidesAndAnEarlyHideCancelsTheShow) {
   dialog->Hide();
   Wait(0.4);
   EXPECT_FALSE(dialog);
+}
+
+TEST_F(Dialogs, WhereTheCanvasIsDrawnADialogShowsOnlyOnceItsPicturesArePainted) {
+  Launch();
+  Display().Draw();
+  const auto build = [] {
+    return Ref<DialogBase>(Instantiate("Prefabs/Dialog/MessageDialog", Scene::Find("Canvas"))->Get<DialogBase>());
+  };
+  std::string calls;
+  const Ref<DialogBase> dialog = build();
+  dialog->Show([&] { calls += "shown "; });
+  Wait(0.02);
+  EXPECT_TRUE(HeldBack::Holds(dialog->node()));
+  EXPECT_FALSE(CanClick("Ok")) << "a held dialog takes no presses";
+  EXPECT_THAT(State().dialogs, SizeIs(1)) << "it counts as opening";
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(60)));
+  Wait(0.04);
+  EXPECT_FALSE(HeldBack::Holds(dialog->node()));
+  Display().Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "its first frame is whole";
+  Wait(0.4);
+  EXPECT_EQ(calls, "shown ");
+  dialog->Hide([&] { calls += "hidden "; });
+  Wait(0.4);
+  EXPECT_FALSE(dialog);
+
+  // A picture that takes long to paint holds the next one back until it is hidden, or for at most the bound.
+  std::promise<void> release;
+  const auto painted = release.get_future().share();
+  const auto slow = [&] {
+    Ref<DialogBase> held = build();
+    const auto paint = [painted](Painter& painter) {
+      painted.wait_for(std::chrono::seconds(10));
+      painter.Shade([](Vec2) { return kWhite; });
+    };
+    Node& picture = held->node().AddChild("Slow");
+    picture.SetSize({100, 100});
+    picture.Add<Image>(std::make_shared<const SpriteData>(SpriteData{.size = Vec2(8), .paint = paint}));
+    return held;
+  };
+  const Ref<DialogBase> early = slow();
+  early->Show([&] { calls += "never "; });
+  Wait(0.1);
+  early->Hide([&] { calls += "hidden"; });
+  for (int frame = 0; frame < 30 && early; ++frame) {
+    EXPECT_FALSE(CanClick("Ok"));
+    EXPECT_TRUE(HeldBack::Holds(early->node())) << "it never shows";
+    Wait(0.02);
+  }
+  EXPECT_EQ(calls, "shown hidden hidden");
+  EXPECT_FALSE(early);
+
+  const Ref<DialogBase> late = slow();
+  late->Show();
+  Wait(HeldBack::kLongest - 0.05);
+  EXPECT_FALSE(CanClick("Ok"));
+  Wait(0.07);
+  EXPECT_TRUE(CanClick("Ok")) << "it shows anyway";
+  release.set_value();
+  late->HideAtOnce();
+
+  // A test's press, as a player's, waits for the dialog to show.
+  int answers = 0;
+  MessageDialog::ShowDialog("at once", [&] { ++answers; });
+  Wait(0.02);
+  Click("Ok");
+  EXPECT_EQ(answers, 1);
 }
 
 TEST_F(Dialogs, WithNoVideosLeftTheWaitIsShownAndARefillCostsTenCents) {

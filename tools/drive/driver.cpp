@@ -11,6 +11,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/held_back.h"
 #include "engine/ui/input.h"
 
 namespace pellora {
@@ -116,7 +117,12 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
 
 void Driver::Click(std::string_view path) {
   RequireFront();
-  const std::optional<Vec2> point = PointOf(path);
+  std::optional<Vec2> point = PointOf(path);
+  // A dialog held back while its pictures are painted takes the press once it shows, as it would a player's.
+  for (int64_t left = FramesIn(HeldBack::kLongest) + 1; !point && left > 0 && HeldBack::AnyWaits(); --left) {
+    Frame();
+    point = PointOf(path);
+  }
   if (!point) throw std::runtime_error(WhyUnreachable(path));
   // Within one frame, so that a control on the move cannot slip from under the press.
   Input::Press(*point);

@@ -36,6 +36,14 @@ glm::ivec2 PaintedSize(const CanvasQuad& quad, float pixelsPerUnit) {
 RunLocal<CanvasList> gWarming;
 RunLocal<int> gMissing;
 
+/// The passes that exist, on the one thread that draws. They may outlive a run, as a window's does.
+std::vector<CanvasPass*>& Passes() {
+  static std::vector<CanvasPass*> passes;
+  return passes;
+}
+
+float PixelsPerUnit() { return static_cast<float>(Screen::Size().x) / Screen::kCanvasWidth; }
+
 bool IsVisible(const CanvasQuad& quad, Rect screen) {
   if (std::ranges::none_of(quad.colors, [](Color color) { return color.a > 0; })) return false;
   Rect bounds{quad.corners[0], quad.corners[0]};
@@ -54,11 +62,14 @@ CanvasPass::CanvasPass() {
   gl::FloatAttribute(1, 2, sizeof(Corner), offsetof(Corner, uv));
   gl::FloatAttribute(2, 4, sizeof(Corner), offsetof(Corner, color));
   gl::FloatAttribute(3, 1, sizeof(Corner), offsetof(Corner, silhouette));
+  Passes().push_back(this);
 }
+
+CanvasPass::~CanvasPass() { std::erase(Passes(), this); }
 
 void CanvasPass::Prepare(const CanvasList& quads, bool whole) {
   const Rect screen = Rect::Around({0, 0}, Screen::CanvasSize());
-  const float pixelsPerUnit = static_cast<float>(Screen::Size().x) / Screen::kCanvasWidth;
+  const float pixelsPerUnit = PixelsPerUnit();
   mTextures.BeginFrame();
   std::vector<std::pair<const CanvasQuad*, const TextureStore::Entry*>> shown;
   for (const CanvasQuad& quad : quads) {
@@ -82,6 +93,19 @@ void CanvasPass::Prepare(const CanvasList& quads, bool whole) {
     }
   }
 }
+
+bool CanvasPass::Hurry(const CanvasList& quads) {
+  const float pixelsPerUnit = PixelsPerUnit();
+  bool painted = true;
+  for (CanvasPass* pass : Passes()) {
+    for (const CanvasQuad& quad : quads) {
+      if (quad.sprite && !pass->mTextures.Hurry(quad.sprite, PaintedSize(quad, pixelsPerUnit))) painted = false;
+    }
+  }
+  return painted;
+}
+
+bool CanvasPass::AnyDraws() { return !Passes().empty(); }
 
 int CanvasPass::LastMissing() { return *gMissing; }
 

@@ -12,6 +12,9 @@ namespace pellora {
 class CanvasPass {
  public:
   CanvasPass();
+  ~CanvasPass();
+  CanvasPass(const CanvasPass&) = delete;
+  CanvasPass& operator=(const CanvasPass&) = delete;
 
   /// Has the sprites that are new painted, and builds the triangles of those that are ready. With `whole`, it waits
   /// until all are.
@@ -21,6 +24,11 @@ class CanvasPass {
   /// Has these painted on the painting threads before they are first drawn, as the next Prepare finds them. Until a
   /// picture is painted at the size that a frame asks for, any size of it that is ready stands in.
   static void Warm(CanvasList quads);
+  /// Has these painted for every pass that draws a canvas, before what is painted ahead and without a frame waiting for
+  /// them. Returns whether all of them are painted, as the next Prepare then finds them.
+  static bool Hurry(const CanvasList& quads);
+  /// Whether any pass draws a canvas, so that a picture would be waited for.
+  static bool AnyDraws();
   /// The quads that the last Prepare of a pass left out, since neither they nor a stand-in were painted yet.
   static int LastMissing();
 

@@ -38,6 +38,8 @@ class Offscreen {
   void Draw();
   /// Draws the current frame at the best quality, with every picture painted.
   Bitmap Capture();
+  /// What the last Draw drew, as it was.
+  Bitmap Drawn() const;
   int DrawCalls() const;
 
  private:

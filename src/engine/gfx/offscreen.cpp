@@ -27,6 +27,8 @@ Bitmap Offscreen::Capture() {
   return mState->renderer.Capture();
 }
 
+Bitmap Offscreen::Drawn() const { return mState->renderer.Capture(); }
+
 int Offscreen::DrawCalls() const { return mState->renderer.DrawCalls(); }
 
 }  // namespace pellora

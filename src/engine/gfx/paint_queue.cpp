@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/run_local.h"
@@ -28,7 +29,10 @@ class Pool {
       const std::scoped_lock lock(mLock);
       mOpen = false;
       for (auto* queue : {&mJobs, &mAhead}) {
-        for (const auto& job : *queue) job->dropped = job->done = true;
+        for (const auto& job : *queue) {
+          // One hurried lies in both queues, and may have been begun already.
+          if (!job->begun) job->dropped = job->done = true;
+        }
         queue->clear();
       }
     }
@@ -41,10 +45,19 @@ class Pool {
     auto job = std::make_shared<PaintQueue::Job>();
     job->sprite = std::move(sprite);
     job->size = size;
+    job->ahead = ahead;
     const std::scoped_lock lock(mLock);
     (ahead ? mAhead : mJobs).push_back(job);
     mJobReady.notify_one();
     return job;
+  }
+
+  void Hurry(const PaintQueue::Handle& job) {
+    const std::scoped_lock lock(mLock);
+    if (job->begun || job->done || !std::exchange(job->ahead, false)) return;
+    // It stays in the queue of what is painted ahead too, where a painter that meets it again passes it by.
+    mJobs.push_back(job);
+    mJobReady.notify_one();
   }
 
   bool Idle(PaintQueue::Clock::time_point deadline) {
@@ -73,6 +86,10 @@ class Pool {
       std::deque<PaintQueue::Handle>& queue = mJobs.empty() ? mAhead : mJobs;
       const PaintQueue::Handle job = std::move(queue.front());
       queue.pop_front();
+      if (std::exchange(job->begun, true)) {
+        mJobDone.notify_all();
+        continue;
+      }
       ++mBusy;
       lock.unlock();
       try {
@@ -104,6 +121,8 @@ RunLocal<Pool> gPool;
 PaintQueue::Handle PaintQueue::Post(Sprite sprite, glm::ivec2 size, bool ahead) {
   return gPool->Post(std::move(sprite), size, ahead);
 }
+
+void PaintQueue::Hurry(const Handle& job) { gPool->Hurry(job); }
 
 bool PaintQueue::Idle(Clock::time_point deadline) { return gPool->Idle(deadline); }
 

@@ -23,13 +23,19 @@ class PaintQueue {
     std::exception_ptr failure;
     /// The run ended before it was begun.
     bool dropped = false;
-    /// Guarded by the queue.
+    // Guarded by the queue.
     bool done = false;
+    /// A painter has taken it.
+    bool begun = false;
+    /// Waits for what a frame waits for to be painted first.
+    bool ahead = false;
   };
   using Handle = std::shared_ptr<Job>;
 
   /// With `ahead`, for a later frame: it is painted once nothing that a frame waits for is left.
   static Handle Post(Sprite sprite, glm::ivec2 size, bool ahead = false);
+  /// Has a job that was posted ahead painted as soon as what is already posted for a frame.
+  static void Hurry(const Handle& job);
   /// Returns whether nothing is left to paint by then.
   static bool Idle(Clock::time_point deadline);
   static bool Done(const Job& job);

@@ -112,17 +112,29 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   return entry;
 }
 
-void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) {
-  if (!sprite || mPainting != Painting::Aside) return;
+void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) { Aside(sprite, size, true); }
+
+bool TextureStore::Hurry(const Sprite& sprite, glm::ivec2 size) {
+  if (!sprite || mPainting != Painting::Aside) return true;
+  if (Aside(sprite, size, false)) return false;
+  const Entry& entry = mEntries.at({sprite.get(), size.x, size.y});
+  if (!entry.painting) return true;
+  PaintQueue::Hurry(entry.painting);
+  return PaintQueue::Done(*entry.painting);
+}
+
+TextureStore::Entry* TextureStore::Aside(const Sprite& sprite, glm::ivec2 size, bool ahead) {
+  if (!sprite || mPainting != Painting::Aside) return nullptr;
   const auto [found, isNew] = mEntries.try_emplace({sprite.get(), size.x, size.y});
-  if (!isNew) return;
+  if (!isNew) return nullptr;
   Entry& entry = found->second;
   entry.sprite = sprite;
   entry.size = size;
-  // Drawn in no frame yet, so that no frame waits for it.
+  // Drawn in no frame yet, so that no frame waits for it; and kept until it is first drawn.
   entry.lastFrame = mFrame > 0 ? mFrame - 1 : 0;
   entry.ahead = true;
-  entry.painting = PaintQueue::Post(sprite, size, true);
+  entry.painting = PaintQueue::Post(sprite, size, ahead);
+  return &entry;
 }
 
 const TextureStore::Entry* TextureStore::StandIn(const Entry& entry) {

@@ -47,6 +47,9 @@ class TextureStore {
   const Entry& Request(const Sprite& sprite, glm::ivec2 size);
   /// Has the sprite painted aside for a later frame, which does not wait for it.
   void Warm(const Sprite& sprite, glm::ivec2 size);
+  /// The same, but painted before what is painted ahead, for a picture that is about to show. Returns whether it is
+  /// painted; the next Settle uploads it.
+  bool Hurry(const Sprite& sprite, glm::ivec2 size);
   /// Uploads what was painted aside, and waits until `deadline` for what this frame asked for. Call it after the
   /// requests of a frame and before asking where any of them lies.
   void Settle(PaintQueue::Clock::time_point deadline);
@@ -60,6 +63,8 @@ class TextureStore {
  private:
   using Key = std::tuple<const SpriteData*, int, int>;
 
+  /// The entry of a sprite that is new, to be painted aside for a later frame; none when it has one already.
+  Entry* Aside(const Sprite& sprite, glm::ivec2 size, bool ahead);
   /// Paints the entry now and uploads it.
   void Upload(Entry& entry, bool mayShare);
   void Upload(Entry& entry, Bitmap picture, bool mayShare);

@@ -21,6 +21,19 @@ bool Place(CanvasQuad& quad, const Placement& place) {
          std::ranges::any_of(quad.colors, [](const Color& color) { return color.a > 0; });
 }
 
+/// The quads, in their objects' own spaces, of the objects that `keep` accepts among those that a painting walk meets.
+CanvasList ToPaint(const std::vector<const Node*>& shown, const std::function<bool(const Node&)>& keep) {
+  CanvasList quads;
+  WalkCanvases(WalkFor::Painting, shown, [&](Node& node, const Placement&) {
+    if (!keep(node)) return;
+    for (const auto& component : node.Components()) {
+      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+      if (graphic && graphic->Enabled()) graphic->Emit(quads);
+    }
+  });
+  return quads;
+}
+
 }  // namespace
 
 CanvasList Canvas::Collect() {
@@ -40,15 +53,18 @@ CanvasList Canvas::Collect() {
 }
 
 void Canvas::PaintAhead(const std::vector<const Node*>& shown) {
-  CanvasList quads;
-  WalkCanvases(WalkFor::Painting, shown, [&](Node& node, const Placement&) {
-    for (const auto& component : node.Components()) {
-      const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-      if (graphic && graphic->Enabled()) graphic->Emit(quads);
-    }
-  });
+  CanvasList quads = ToPaint(shown, [](const Node&) { return true; });
   std::erase_if(quads, [](const CanvasQuad& quad) { return !quad.sprite; });
   CanvasPass::Warm(std::move(quads));
+}
+
+bool Canvas::Hurry(const Node& shown) {
+  return CanvasPass::Hurry(ToPaint({}, [&shown](const Node& node) {
+    for (const Node* above = &node; above; above = above->Parent()) {
+      if (above == &shown) return true;
+    }
+    return false;
+  }));
 }
 
 void Canvas::OnEnable() { node().SetSize(Screen::CanvasSize()); }

@@ -17,6 +17,9 @@ class Canvas final : public Component {
   /// Has the pictures painted that the canvases would show if the inactive objects `shown` were active, so that they
   /// are whole in their first frame. The objects must lie below a canvas, and be laid out as they will show.
   static void PaintAhead(const std::vector<const Node*>& shown);
+  /// Has the pictures that the active object `shown` and what lies below it would show painted at once, without a
+  /// frame waiting for them. Returns whether all of them are painted.
+  static bool Hurry(const Node& shown);
 
   /// Canvases of a higher order lie on top.
   int order = 0;

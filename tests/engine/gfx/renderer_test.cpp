@@ -1,11 +1,16 @@
+#include <array>
 #include <atomic>
 #include <future>
+#include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/canvas_pass.h"
 #include "engine/gfx/display.h"
 #include "engine/gfx/mesh_builder.h"
+#include "engine/gfx/paint_queue.h"
 #include "engine/ui/canvas.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
@@ -227,6 +232,52 @@ TEST_F(RendererTest, APaintedSizeStandsInForAnotherAndAWarmedPictureShowsInItsFi
   offscreen.Draw();
   EXPECT_EQ(CanvasPass::LastMissing(), 0);
   EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(RendererTest, AHurriedPictureIsPaintedBeforeThoseForLaterAndFoundByTheNextFrame) {
+  std::array<std::promise<void>, 2> releases;
+  std::mutex lock;
+  std::string order;
+  std::atomic<int> waiting = 0;
+  const auto sprite = [&](char name, std::promise<void>* release = nullptr) {
+    std::optional<std::shared_future<void>> painted;
+    if (release) painted = release->get_future().share();
+    const auto paint = [&, painted, name](Painter& painter) {
+      // Bounded, so that a fault fails the test rather than hanging it.
+      if (painted) {
+        ++waiting;
+        painted->wait_for(std::chrono::seconds(10));
+      }
+      const std::scoped_lock hold(lock);
+      order += name;
+      painter.Shade([](Vec2) { return kBlue; });
+    };
+    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(16), .paint = paint});
+  };
+  const auto quad = [](const Sprite& picture) { return CanvasQuad{.sprite = picture, .detail = Vec2(100)}; };
+  // Both painters wait on the first two, so the others queue up behind them; then one painter goes on alone.
+  const Sprite later = sprite('L');
+  const Sprite hurried = sprite('H');
+  CanvasPass::Warm({quad(sprite('1', &releases[0])), quad(sprite('2', &releases[1])), quad(later), quad(hurried)});
+  offscreen.Draw();
+  for (int wait = 0; wait < 1000 && waiting < 2; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(CanvasPass::Hurry({quad(hurried)}));
+  releases[0].set_value();
+  for (int wait = 0; wait < 1000 && !CanvasPass::Hurry({quad(hurried), quad(later)}); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  releases[1].set_value();
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+  EXPECT_EQ(order, "1HL2");
+
+  Node& image = canvas.AddChild("Hurried");
+  image.SetSize({100, 100});
+  image.Add<Image>(hurried);
+  offscreen.Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "the next frame finds it";
+  EXPECT_EQ(order.size(), 4U) << "nothing is painted twice";
 }
 
 }  // namespace
