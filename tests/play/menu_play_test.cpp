@@ -32,10 +32,16 @@ class MenuPlay : public GameTest {
 
 TEST_F(MenuPlay, TheMachineMenuOpensWholeOnceTheTableHasSettled) {
   Launch();
-  // A player looks at the table for a moment before opening the menu: long enough to paint what lies ahead.
-  Display().Draw();
-  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(60)));
-  Display().Draw();
+  // A player looks at the table for a moment before opening the menu: long enough to paint what lies ahead, and for
+  // the table itself to be whole (its piggy bank and captions change as the login's answers come in).
+  for (int look = 0; look < 20; ++look) {
+    Display().Draw();
+    ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(60)));
+    Wait(0.1);
+    Display().Draw();
+    if (CanvasPass::LastMissing() == 0) break;
+  }
+  ASSERT_EQ(CanvasPass::LastMissing(), 0) << "the table is whole before the menu opens";
   Click("OpenMenu");
   Display().Draw();
   EXPECT_EQ(CanvasPass::LastMissing(), 0) << "no card and no letter is missing in the first frame";
