@@ -318,6 +318,7 @@ void ScenePass::SetSolidState() {
 int ScenePass::Draw(glm::ivec2 rows) {
   // Whatever ran before, the shadow pass or the canvas of the last frame, the pass starts from its own state.
   SetSolidState();
+  // Every column of those rows: a scissor may reach beyond the target.
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, rows.x, 1 << 15, rows.y - rows.x);
   const auto bindShadows = [](GLuint texture) {
