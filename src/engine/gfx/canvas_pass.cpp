@@ -83,11 +83,13 @@ void CanvasPass::Prepare(const CanvasList& quads, bool whole) {
   }
   mCorners.clear();
   mBatches.clear();
+  mCovered.clear();
   *gMissing = 0;
   for (const auto& [quad, picture] : shown) {
     const TextureStore::Entry* ready = TextureStore::Shows(*picture) ? picture : mTextures.StandIn(*picture);
     if (ready) {
       AddQuad(*quad, *ready);
+      AddCover(*quad, *ready);
     } else {
       ++*gMissing;
     }
@@ -137,6 +139,34 @@ void CanvasPass::AddQuad(const CanvasQuad& quad, const TextureStore::Entry& pict
   const GLuint texture = mTextures.TextureOf(picture);
   if (mBatches.empty() || mBatches.back().texture != texture) mBatches.push_back({texture, 0});
   mBatches.back().end = static_cast<int>(mCorners.size());
+}
+
+void CanvasPass::AddCover(const CanvasQuad& quad, const TextureStore::Entry& picture) {
+  const auto& [ll, ul, ur, lr] = quad.corners;
+  const bool upright = ll.x == ul.x && lr.x == ur.x && ll.y == lr.y && ul.y == ur.y;
+  const bool solid = std::ranges::all_of(quad.colors, [](Color color) { return color.a >= 1; });
+  if (quad.mode != CanvasQuad::Mode::Normal || !upright || !solid) return;
+  // One row of the picture less at each end, as a filtered look-up there mixes in the rows beyond.
+  const float rows = static_cast<float>(picture.size.y);
+  const float top = std::max(static_cast<float>(picture.opaqueRows.x + 1) / rows, quad.uv.min.y);
+  const float bottom = std::min(static_cast<float>(picture.opaqueRows.y - 1) / rows, quad.uv.max.y);
+  if (top >= bottom || quad.uv.min.y >= quad.uv.max.y) return;
+  const auto heightAt = [&](float v) { return glm::mix(ul.y, ll.y, (v - quad.uv.min.y) / quad.uv.Size().y); };
+  const Vec2 half = Screen::CanvasSize() / 2.0f;
+  const Vec2 low =
+      glm::max(Vec2(std::min(ll.x, lr.x), std::min(heightAt(top), heightAt(bottom))), glm::max(quad.clip.min, -half));
+  const Vec2 high =
+      glm::min(Vec2(std::max(ll.x, lr.x), std::max(heightAt(top), heightAt(bottom))), glm::min(quad.clip.max, half));
+  // To whole pixels within, less one on each side that lies within the screen.
+  const float pixelsPerUnit = PixelsPerUnit();
+  const glm::ivec2 screen = Screen::Size();
+  glm::ivec2 from = glm::ivec2(glm::ceil((low + half) * pixelsPerUnit));
+  glm::ivec2 to = glm::min(glm::ivec2(glm::floor((high + half) * pixelsPerUnit)), screen);
+  for (const int axis : {0, 1}) {
+    if (from[axis] > 0) ++from[axis];
+    if (to[axis] < screen[axis]) --to[axis];
+  }
+  if (from.x < to.x && from.y < to.y) mCovered.emplace_back(from, to);
 }
 
 void CanvasPass::Cut(int axis, float side, Vec2 limit) {

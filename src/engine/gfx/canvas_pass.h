@@ -21,6 +21,9 @@ class CanvasPass {
   void Prepare(const CanvasList& quads, bool whole = false);
   /// Into the bound framebuffer. Returns the number of draw calls.
   int Draw() const;
+  /// Where the last Prepare's canvas is opaque, in whole pixels from the lower left of the screen: what lies below is
+  /// never seen, and neither is a pixel beside these, so that a filter over the scene may read there.
+  const std::vector<glm::ivec4>& Covered() const { return mCovered; }
   /// Has these painted on the painting threads before they are first drawn, as the next Prepare finds them. Until a
   /// picture is painted at the size that a frame asks for, any size of it that is ready stands in.
   static void Warm(CanvasList quads);
@@ -47,6 +50,8 @@ class CanvasPass {
   };
 
   void AddQuad(const CanvasQuad& quad, const TextureStore::Entry& picture);
+  /// Notes the rectangle within the quad that its picture fills with opaque rows.
+  void AddCover(const CanvasQuad& quad, const TextureStore::Entry& picture);
   /// Cuts off the part of the polygon whose coordinate `axis`, times `side`, lies beyond that of `limit`.
   void Cut(int axis, float side, Vec2 limit);
 
@@ -56,6 +61,8 @@ class CanvasPass {
   TextureStore mTextures{1, TextureStore::Painting::Aside};
   std::vector<Corner> mCorners;
   std::vector<Batch> mBatches;
+  /// Left, bottom, right and top, the last two beyond the rectangle.
+  std::vector<glm::ivec4> mCovered;
   /// The quad being clipped, and room for the next step.
   std::vector<Corner> mPolygon;
   std::vector<Corner> mScratch;

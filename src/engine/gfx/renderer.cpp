@@ -1,6 +1,7 @@
 #include "engine/gfx/renderer.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/screen.h"
 #include "engine/gfx/camera.h"
@@ -56,11 +57,44 @@ void Clear(GLuint framebuffer, glm::ivec2 size, Color color) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+/// Makes the canvas's opaque rectangles nearer than any mesh, so that no mesh is shaded below them.
+void HideCovered(const std::vector<glm::ivec4>& covered) {
+  glEnable(GL_SCISSOR_TEST);
+  glClearDepthf(0);
+  for (const glm::ivec4& rectangle : covered) {
+    glScissor(rectangle.x, rectangle.y, rectangle.z - rectangle.x, rectangle.w - rectangle.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  glClearDepthf(1);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+/// The rows, from the bottom and ending before `y`, between the opaque rectangles that span the screen at its bottom
+/// and top, such as the bars of a game's screen.
+glm::ivec2 OpenRows(const std::vector<glm::ivec4>& covered, glm::ivec2 size) {
+  glm::ivec2 open{0, size.y};
+  for (bool narrowed = true; narrowed;) {
+    narrowed = false;
+    for (const glm::ivec4& rectangle : covered) {
+      if (rectangle.x > 0 || rectangle.z < size.x) continue;
+      if (rectangle.y <= open.x && rectangle.w > open.x) {
+        open.x = rectangle.w;
+        narrowed = true;
+      }
+      if (rectangle.w >= open.y && rectangle.y < open.y) {
+        open.y = rectangle.y;
+        narrowed = true;
+      }
+    }
+  }
+  return open;
+}
+
 }  // namespace
 
 struct Renderer::Passes {
-  /// Brings the scene into the picture with smooth edges, and leaves the picture bound.
-  void Resolve() {
+  /// Brings the rows of the scene into the picture with smooth edges, and leaves the picture bound.
+  void Resolve(glm::ivec2 rows) {
     const glm::ivec2 size = targets->size;
     if (targets->quality == Quality::Fine) {
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, targets->picture);
@@ -70,10 +104,14 @@ struct Renderer::Passes {
     glBindFramebuffer(GL_FRAMEBUFFER, targets->picture);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    if (rows.x >= rows.y) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, rows.x, size.x, rows.y - rows.x);
     smoothing.Use();
     glBindVertexArray(noAttributes);
     glBindTexture(GL_TEXTURE_2D, targets->sceneTexture);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
     ++drawCalls;
   }
 
@@ -115,9 +153,16 @@ void Renderer::Draw(const CanvasList& canvas, Quality quality, bool whole) {
   if (camera && !MeshRenderer::Running().empty()) {
     passes.scene.Prepare(*camera, quality);
     passes.drawCalls += passes.scene.DrawShadows();
+    // A software renderer pays for each pixel that it shades, so what the canvas hides is left out: the rows that it
+    // covers across the screen are neither drawn nor smoothed, and keep what they held.
+    glm::ivec2 rows{0, size.y};
     Clear(passes.targets->scene, size, camera->background);
-    passes.drawCalls += passes.scene.Draw();
-    passes.Resolve();
+    if (quality == Quality::Fast) {
+      rows = OpenRows(passes.canvas.Covered(), size);
+      HideCovered(passes.canvas.Covered());
+    }
+    passes.drawCalls += passes.scene.Draw(rows);
+    passes.Resolve(rows);
   } else {
     Clear(passes.targets->picture, size, camera ? camera->background : kBlack);
   }

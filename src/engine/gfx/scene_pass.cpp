@@ -315,9 +315,12 @@ void ScenePass::SetSolidState() {
   glEnable(GL_CULL_FACE);
 }
 
-int ScenePass::Draw() {
+int ScenePass::Draw(glm::ivec2 rows) {
   // Whatever ran before, the shadow pass or the canvas of the last frame, the pass starts from its own state.
   SetSolidState();
+  // Every column of those rows: a scissor may reach beyond the target.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, rows.x, 1 << 15, rows.y - rows.x);
   const auto bindShadows = [](GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -335,6 +338,7 @@ int ScenePass::Draw() {
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
+  glDisable(GL_SCISSOR_TEST);
   glBindSampler(0, 0);
   bindShadows(0);
   return static_cast<int>(mBatches.size());

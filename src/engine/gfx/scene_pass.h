@@ -22,8 +22,9 @@ class ScenePass {
   // Both return the number of draw calls.
   /// Into a framebuffer of its own. Only the casters that move are drawn anew.
   int DrawShadows();
-  /// Into the bound framebuffer, whose depth is cleared.
-  int Draw();
+  /// Into the bound framebuffer, whose depth is cleared, and only within its `rows`: from the bottom, ending before
+  /// `y`.
+  int Draw(glm::ivec2 rows);
 
  private:
   /// What a batch needs of the shader. A software renderer pays for every line of it at every pixel, so each

@@ -42,6 +42,18 @@ bool Premultiply(Bitmap& bitmap) {
   return opaque;
 }
 
+glm::ivec2 OpaqueRows(const Bitmap& bitmap) {
+  glm::ivec2 longest{0}, run{0};
+  for (int y = 0; y < bitmap.height; ++y) {
+    const uint8_t* row = bitmap.At(0, y);
+    bool opaque = true;
+    for (int x = 0; x < bitmap.width && opaque; ++x) opaque = row[4 * x + 3] == 255;
+    run = opaque ? glm::ivec2(run.x, y + 1) : glm::ivec2(y + 1);
+    if (run.y - run.x > longest.y - longest.x) longest = run;
+  }
+  return longest;
+}
+
 Bitmap Padded(const Bitmap& picture, int padding, glm::ivec2 size) {
   Bitmap padded = Bitmap::Blank(size.x, size.y);
   for (int y = 0; y < size.y; ++y) {
@@ -188,6 +200,7 @@ void TextureStore::Upload(Entry& entry, bool mayShare) {
 
 void TextureStore::Upload(Entry& entry, Bitmap picture, bool mayShare) {
   if (picture.pixels.empty()) picture = Bitmap::Blank(entry.size.x, entry.size.y);
+  entry.opaqueRows = OpaqueRows(picture);
   entry.opaque = Premultiply(picture);
 
   if (mayShare) entry.place = Allocate(PaddedSize(entry.size));

@@ -23,6 +23,8 @@ class TextureStore {
     std::optional<glm::ivec2> place;
     gl::Texture own;
     bool opaque = true;
+    /// The longest run of rows, from the top and ending before `y`, in which every pixel is opaque; none where x = y.
+    glm::ivec2 opaqueRows{0};
     uint64_t lastFrame = 0;
     /// Until its picture is uploaded; it then shows.
     PaintQueue::Handle painting;

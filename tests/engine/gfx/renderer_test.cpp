@@ -137,6 +137,65 @@ TEST_F(RendererTest, AShadowThatWasStillForLongFollowsItsCasterWhenItMovesOrGoes
   EXPECT_TRUE(shaded({1, 2.5f, 6}));
 }
 
+/// 720 by 200 units: opaque white in its upper 120 units, half-transparent blue below.
+Sprite Bar() {
+  const auto paint = [](Painter& painter) {
+    painter.Shade([](Vec2 point) { return point.y < 120 ? kWhite : Color{0, 0, 1, 0.5f}; });
+  };
+  return std::make_shared<const SpriteData>(SpriteData{.size = {720, 200}, .paint = paint});
+}
+
+TEST_F(RendererTest, TheCanvasCoversTheScreenWhereItIsOpaqueAndSomeDistanceFromWhatShows) {
+  const auto quad = [](float left, float right) {
+    return CanvasQuad{.corners = {{{left, 440}, {left, 640}, {right, 640}, {right, 440}}},
+                      .colors = {kWhite, kWhite, kWhite, kWhite},
+                      .sprite = Bar()};
+  };
+  CanvasQuad tinted = quad(-360, 360), additive = tinted, turned = tinted, clipped = tinted, lowerPart = tinted;
+  tinted.colors[2].a = 0.9f;
+  additive.mode = CanvasQuad::Mode::Additive;
+  turned.corners[1].x += 1;
+  clipped.clip = {{-100, -1e5f}, {100, 1e5f}};
+  lowerPart.uv.min.y = 0.7f;
+  // At half a pixel a unit, the opaque rows reach from y = 580 to the top, 640.
+  const std::vector<std::pair<CanvasQuad, std::vector<glm::ivec4>>> cases{
+      {quad(-360, 360), {{0, 582, 360, 638}}},
+      {quad(-100, 100), {{131, 582, 229, 638}}},
+      {clipped, {{131, 582, 229, 638}}},
+      {tinted, {}},
+      {additive, {}},
+      {turned, {}},
+      {lowerPart, {}},
+  };
+  for (const auto& [shown, covered] : cases) {
+    CanvasPass pass;
+    pass.Prepare({shown}, true);
+    EXPECT_EQ(pass.Covered(), covered) << shown.corners[0].x << ", " << shown.colors[2].a;
+  }
+}
+
+TEST_F(RendererTest, TheSceneShowsThroughTheCanvasRightUpToWhereItIsOpaque) {
+  Node& backdrop = Place(MeshBuilder().Quad({40, 40}).Build(), {.color = kRed, .glow = 1}, {0, 0, 6});
+  Node& bar = canvas.AddChild("Bar");
+  bar.SetAnchoredPosition({0, 540});
+  bar.SetSize({720, 200});
+  bar.Add<Image>(Bar());
+  offscreen.Capture();
+  offscreen.Draw();
+  // Rows that the canvas covers keep what they held, so the scene changes to show where it is drawn anew.
+  backdrop.Get<MeshRenderer>()->material.color = Color{0, 1, 0};
+  offscreen.Draw();
+
+  const Bitmap picture = offscreen.Drawn();
+  for (const int x : {0, 180, 359}) {
+    EXPECT_THAT(PixelAt(picture, x, 30), IsAbout(kWhite));
+    // Just below the opaque rows, half of what the scene shows.
+    EXPECT_THAT(PixelAt(picture, x, 61), IsAbout({0, 0.5f, 0.5f})) << x;
+    EXPECT_THAT(PixelAt(picture, x, 99), IsAbout({0, 0.5f, 0.5f})) << x;
+    EXPECT_THAT(PixelAt(picture, x, 101), IsAbout({0, 1, 0})) << x;
+  }
+}
+
 TEST_F(RendererTest, MorePiecesWithOtherPicturesTakeNoMoreDrawCalls) {
   const Mesh coin = MeshBuilder().Cylinder(0.4f, 0.16f).Build();
   Place(coin, {}, {0, 0, 5});
