@@ -109,23 +109,27 @@ void BroadPhase::Prune() {
   mSwept.clear();
   for (const int slot : mByDepth) {
     const Entry& entry = mEntries[slot];
-    mSwept.push_back({entry.bounds.Mins(), entry.bounds.Maxs(), slot, entry.body->serial, entry.body->IsDynamic()});
+    const btVector3& min = entry.bounds.Mins();
+    const btVector3& max = entry.bounds.Maxs();
+    mSwept.push_back(
+        {{min.x(), min.y(), min.z()}, {max.x(), max.y(), max.z()}, slot, entry.body->serial, entry.body->IsDynamic()});
   }
-  for (size_t i = 0; i < mSwept.size(); ++i) {
-    const Swept& a = mSwept[i];
+  // Overlaps are noted first and handed to their older bodies after, which keeps the loop to the packed bounds.
+  mOverlaps.clear();
+  const Swept* const swept = mSwept.data();
+  const size_t count = mSwept.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Swept& a = swept[i];
     const float farEnd = a.max[kSweepAxis];
-    for (size_t j = i + 1; j < mSwept.size(); ++j) {
-      const Swept& b = mSwept[j];
+    for (size_t j = i + 1; j < count; ++j) {
+      const Swept& b = swept[j];
       if (b.min[kSweepAxis] > farEnd) break;
-      if (!a.dynamic && !b.dynamic) continue;
-      if (a.min.x() > b.max.x() || b.min.x() > a.max.x() || a.min.y() > b.max.y() || b.min.y() > a.max.y()) continue;
-      if (a.serial < b.serial) {
-        mEntries[a.slot].found.push_back(mEntries[b.slot].body);
-      } else {
-        mEntries[b.slot].found.push_back(mEntries[a.slot].body);
-      }
+      const bool apart = a.min[0] > b.max[0] || b.min[0] > a.max[0] || a.min[1] > b.max[1] || b.min[1] > a.max[1];
+      if (apart || (!a.dynamic && !b.dynamic)) continue;
+      mOverlaps.push_back(a.serial < b.serial ? std::pair(a.slot, b.slot) : std::pair(b.slot, a.slot));
     }
   }
+  for (const auto& [older, younger] : mOverlaps) mEntries[older].found.push_back(mEntries[younger].body);
 
   mPairs.clear();
   for (const int slot : mBySerial) {

@@ -2,7 +2,9 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/body_pair.h"
@@ -33,8 +35,8 @@ class BroadPhase {
  private:
   struct Entry;
   struct Swept {
-    btVector3 min;
-    btVector3 max;
+    std::array<float, 3> min;
+    std::array<float, 3> max;
     int slot;
     int serial;
     bool dynamic;
@@ -48,6 +50,8 @@ class BroadPhase {
   /// Slots by the near end of their bounds, as at the last sweep.
   std::vector<int> mByDepth;
   std::vector<Swept> mSwept;
+  /// During a sweep: the slots of the older and the younger body of each two whose bounds overlap.
+  std::vector<std::pair<int, int>> mOverlaps;
   /// Slots by their bodies' serials.
   std::vector<int> mBySerial;
   std::vector<BodyPair*> mPairs;

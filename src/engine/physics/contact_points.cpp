@@ -313,6 +313,20 @@ class Search {
     // values: the search looks along both halves, and then closes in on the best.
     constexpr int kLooks = 7;
     constexpr float kLookApart = std::numbers::pi_v<float> / (kLooks - 1);
+    struct Look {
+      float angle;
+      float cos;
+      float sin;
+    };
+    // Worked out once, as they are the same for every rim.
+    static const std::array<Look, kLooks> looks = [] {
+      std::array<Look, kLooks> all;
+      for (int look = 0; look < kLooks; ++look) {
+        const float angle = static_cast<float>(look) * kLookApart - std::numbers::pi_v<float> / 2;
+        all[look] = {angle, std::cos(angle), std::sin(angle)};
+      }
+      return all;
+    }();
     btVector3 rimCentre;
     const auto at = [&](float angle) { return rimCentre + (u * std::cos(angle) + v * std::sin(angle)) * radius; };
     const auto gapAt = [&](float angle) { return GapTo(other, at(angle)); };
@@ -320,11 +334,10 @@ class Search {
     btVector3 bestRim;
     for (const float side : {-disc.halfSize.y(), disc.halfSize.y()}) {
       rimCentre = disc.centre + axis * side;
-      for (int look = 0; look < kLooks; ++look) {
-        const float angle = static_cast<float>(look) * kLookApart - std::numbers::pi_v<float> / 2;
-        const float gap = gapAt(angle);
+      for (const Look& look : looks) {
+        const float gap = GapTo(other, rimCentre + (u * look.cos + v * look.sin) * radius);
         if (gap >= bestGap) continue;
-        bestGap = gap, bestAngle = angle, bestRim = rimCentre;
+        bestGap = gap, bestAngle = look.angle, bestRim = rimCentre;
       }
     }
     rimCentre = bestRim;
