@@ -86,8 +86,13 @@ void Play(Driver& driver, Monkey& monkey, const Plan& plan) {
     }
     if (minute % kMinutesBetweenReports != 0 && minute != plan.minutes) continue;
     monkey.ReturnToTable();
-    // So that what it tells is what the table's screen holds, and not what the dialog of the last picture did.
-    if (plan.draw) driver.Display().Draw();
+    // So that what it tells is what the table's screen holds, as that of a player who draws on does, and not what the
+    // dialog of the last picture did. Twice, since a draw lets go of what the frame before it alone used and sizes the
+    // atlas for that frame: the first draws the table, the second lets go of the dialog's pictures.
+    if (plan.draw) {
+      driver.Display().Draw();
+      driver.Display().Draw();
+    }
     nlohmann::ordered_json figures = {{"minute", minute}};
     figures.update(MemoryFigures());
     Report(figures);
