@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <deque>
 #include <mutex>
@@ -8,6 +9,7 @@
 #include "bench/measure.h"
 #include "drive/temp_folder.h"
 #include "engine/core/log.h"
+#include "engine/gfx/texture_store.h"
 #include "monkey/monkey.h"
 
 namespace pellora::monkey {
@@ -58,6 +60,23 @@ void Report(const nlohmann::ordered_json& figures) {
   std::fflush(stdout);
 }
 
+/// Where the resident memory lies: the heap in use and free in it (not all of which is resident), the blocks that the
+/// allocator mapped one by one (textures of the software renderer among them), and the textures that the stores hold.
+nlohmann::ordered_json MemoryFigures() {
+  constexpr double kBytesPerMegabyte = 1 << 20;
+  const auto megabytes = [](auto bytes) { return std::lround(static_cast<double>(bytes) / kBytesPerMegabyte); };
+  const struct mallinfo2 heap = mallinfo2();
+  const TextureStore::Usage textures = TextureStore::InUse();
+  return {{"resident_mb", std::lround(bench::ResidentMegabytes())},
+          {"heap_mb", megabytes(heap.uordblks)},
+          {"free_mb", megabytes(heap.fordblks)},
+          {"mapped_mb", megabytes(heap.hblkhd)},
+          {"textures", textures.textures},
+          {"texture_mb", megabytes(textures.bytes)},
+          {"atlas_side", textures.atlasSide},
+          {"pictures", textures.entries}};
+}
+
 void Play(Driver& driver, Monkey& monkey, const Plan& plan) {
   monkey.Launch();
   for (int minute = 1, moves = 0; minute <= plan.minutes; ++minute) {
@@ -67,7 +86,16 @@ void Play(Driver& driver, Monkey& monkey, const Plan& plan) {
     }
     if (minute % kMinutesBetweenReports != 0 && minute != plan.minutes) continue;
     monkey.ReturnToTable();
-    Report({{"minute", minute}, {"resident_mb", std::lround(bench::ResidentMegabytes())}});
+    // So that what it tells is what the table's screen holds, as that of a player who draws on does, and not what the
+    // dialog of the last picture did. Twice, since a draw lets go of what the frame before it alone used and sizes the
+    // atlas for that frame: the first draws the table, the second lets go of the dialog's pictures.
+    if (plan.draw) {
+      driver.Display().Draw();
+      driver.Display().Draw();
+    }
+    nlohmann::ordered_json figures = {{"minute", minute}};
+    figures.update(MemoryFigures());
+    Report(figures);
   }
   Report({{"seed", plan.seed}, {"peak_mb", std::lround(bench::PeakMegabytes())}, {"met", monkey.Met()}});
 }

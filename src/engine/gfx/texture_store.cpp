@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/core/time.h"
 #include "engine/scene/world.h"
 
 namespace pellora {
@@ -18,13 +19,32 @@ constexpr int kCell = 8;
 /// A picture of this area or with a longer side than this gets its own texture.
 constexpr int kOwnArea = 512 * 512;
 constexpr int kOwnSide = 1500;
-/// How much of such textures is kept while not drawn: 16 MB, enough for the dialogs that open again and again.
-constexpr int kIdleArea = 2048 * 2048;
+/// How much of such textures is kept while not drawn: 4 MB, enough for the wallpaper of a full screen at 720x1280 that
+/// opens again and again. The glows and rays of rarer moments are painted again when they come back.
+constexpr int kIdleArea = 1024 * 1024;
+/// In seconds of the frame clock: how long such a texture is kept while it is not drawn, or after it was painted ahead
+/// and not drawn yet, by a store that paints aside. What a screen no longer shows is so given back, rather than kept
+/// until the pictures of other screens fill the area above, and memory stays flat over a long game.
+constexpr double kIdleTime = 30;
 /// The share of the atlas that a repacking fills.
 constexpr float kKeptShare = 0.55f;
 /// After a repacking, the time before an atlas that grew for a crowded moment may shrink again. It is counted in time,
 /// not in frames: what draws seldom, as the monkey does, would otherwise keep a grown atlas for an hour.
 constexpr auto kTimeBeforeShrinking = std::chrono::seconds(10);
+
+/// The stores that exist, on the one thread that draws.
+std::vector<const TextureStore*>& Stores() {
+  static std::vector<const TextureStore*> stores;
+  return stores;
+}
+
+/// Of a texture with its mipmaps.
+int64_t Bytes(glm::ivec2 size, int levels) {
+  int64_t bytes = 0;
+  for (int level = 0; level < levels; ++level)
+    bytes += int64_t{std::max(size.x >> level, 1)} * std::max(size.y >> level, 1) * 4;
+  return bytes;
+}
 
 int Room(int side) { return static_cast<int>(kKeptShare * static_cast<float>(side * side)); }
 
@@ -85,10 +105,39 @@ TextureStore::TextureStore(int levels, Painting painting)
       mPadding(1 << (levels - 1)),
       mWhite(sprite::FromBitmap({1, 1, {255, 255, 255, 255}})) {
   ResetAtlas(kFirstSide);
+  Stores().push_back(this);
+}
+
+TextureStore::~TextureStore() { std::erase(Stores(), this); }
+
+TextureStore::Usage TextureStore::InUse() {
+  Usage usage;
+  for (const TextureStore* store : Stores()) {
+    usage.textures += 1;
+    usage.bytes += Bytes({store->mSide, store->mSide}, store->mLevels);
+    usage.atlasSide = std::max(usage.atlasSide, store->mSide);
+    for (const auto& [key, entry] : store->mEntries) {
+      ++usage.entries;
+      // A picture still being painted has no texture yet.
+      if (entry.place || entry.painting) continue;
+      int levels = store->mLevels;
+      while (levels > 1 && std::min(entry.size.x, entry.size.y) >> (levels - 1) == 0) --levels;
+      usage.textures += 1;
+      usage.bytes += Bytes(entry.size, levels);
+    }
+  }
+  return usage;
 }
 
 void TextureStore::BeginFrame() {
-  std::erase_if(mEntries, [](const auto& pair) { return pair.second.sprite.expired(); });
+  const double now = Time::SinceStartup();
+  std::erase_if(mEntries, [&](const auto& pair) {
+    const Entry& entry = pair.second;
+    if (entry.sprite.expired()) return true;
+    const bool idle = !entry.place && !entry.painting && entry.lastFrame < mFrame;
+    // A new run's clock starts again from naught, and counts as later than what was seen.
+    return idle && mPainting == Painting::Aside && (now - entry.lastSeen >= kIdleTime || now < entry.lastSeen);
+  });
   std::vector<std::pair<uint64_t, Key>> idle;
   for (const auto& [key, entry] : mEntries) {
     if (!entry.place && !entry.painting && !entry.ahead && entry.lastFrame < mFrame) {
@@ -111,6 +160,7 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   const auto [found, isNew] = mEntries.try_emplace({sprite.get(), size.x, size.y});
   Entry& entry = found->second;
   entry.lastFrame = mFrame;
+  entry.lastSeen = Time::SinceStartup();
   entry.ahead = false;
   if (isNew) {
     entry.sprite = sprite;
@@ -144,6 +194,7 @@ TextureStore::Entry* TextureStore::Aside(const Sprite& sprite, glm::ivec2 size, 
   entry.size = size;
   // Drawn in no frame yet, so that no frame waits for it; and kept until it is first drawn.
   entry.lastFrame = mFrame > 0 ? mFrame - 1 : 0;
+  entry.lastSeen = Time::SinceStartup();
   entry.ahead = true;
   entry.painting = PaintQueue::Post(sprite, size, ahead);
   return &entry;
@@ -156,7 +207,10 @@ const TextureStore::Entry* TextureStore::StandIn(const Entry& entry) {
        it != mEntries.end() && std::get<0>(it->first) == sprite; ++it) {
     if (Shows(it->second) && (!best || Area(it->second.size) > Area(best->size))) best = &it->second;
   }
-  if (best) best->lastFrame = mFrame;
+  if (best) {
+    best->lastFrame = mFrame;
+    best->lastSeen = Time::SinceStartup();
+  }
   return best;
 }
 

@@ -26,9 +26,11 @@ class TextureStore {
     /// The longest run of rows, from the top and ending before `y`, in which every pixel is opaque; none where x = y.
     glm::ivec2 opaqueRows{0};
     uint64_t lastFrame = 0;
+    /// When it was last drawn, or asked for ahead, on the frame clock in seconds.
+    double lastSeen = 0;
     /// Until its picture is uploaded; it then shows.
     PaintQueue::Handle painting;
-    /// Painted ahead and not drawn yet, so kept although idle.
+    /// Painted ahead and not drawn yet, so kept although idle, for a while.
     bool ahead = false;
   };
 
@@ -39,10 +41,27 @@ class TextureStore {
     Aside,
   };
 
+  /// What the stores that exist hold on the graphics driver, to watch the memory of long runs.
+  struct Usage {
+    int textures = 0;
+    int entries = 0;
+    int64_t bytes = 0;
+    /// Of the largest atlas, in pixels.
+    int atlasSide = 0;
+  };
+
   /// `levels` counts the mipmaps, the full size included.
   explicit TextureStore(int levels, Painting painting = Painting::Now);
+  ~TextureStore();
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
 
-  /// Lets go of pictures that are no longer needed, and with them of the entries of earlier frames.
+  /// Of all the stores, on the thread that draws.
+  static Usage InUse();
+
+  /// Lets go of pictures that are no longer needed, and with them of the entries of earlier frames. A store that paints
+  /// aside lets go of a large picture that has not been drawn for a while, as it paints it again without a frame
+  /// waiting.
   void BeginFrame();
   /// Paints the sprite if need be; no sprite gives plain white. It may move other entries, so make all the requests of
   /// a frame before asking where any of them lies.

@@ -1,0 +1,84 @@
+#include <atomic>
+
+#include "engine/gfx/camera.h"
+#include "engine/gfx/canvas_pass.h"
+#include "engine/gfx/display.h"
+#include "engine/gfx/paint_queue.h"
+#include "engine/gfx/texture_store.h"
+#include "engine/ui/canvas.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace pellora {
+namespace {
+
+constexpr Color kBlue{0, 0, 1};
+/// Longer than a large picture is kept while nothing draws it.
+constexpr double kLongIdle = 31;
+
+class TextureStoreTest : public EngineTest {
+ protected:
+  TextureStoreTest() {
+    Screen::SetSize({360, 640});
+    Scene::Create("Camera").Add<Camera>();
+    canvas.Add<Canvas>();
+  }
+
+  /// Large enough on the screen for a texture of its own.
+  Sprite Large() {
+    const auto paint = [this](Painter& painter) {
+      ++paintings;
+      painter.Shade([](Vec2) { return kBlue; });
+    };
+    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(1440), .paint = paint});
+  }
+
+  static int Textures() { return TextureStore::InUse().textures; }
+
+  Node& canvas = Scene::Create("Canvas");
+  Offscreen offscreen;
+  /// Painted on the paint threads, read on this one.
+  std::atomic<int> paintings = 0;
+};
+
+TEST_F(TextureStoreTest, ALargePictureThatNoLongerShowsIsGivenBackAndPaintedAgainWhenItShows) {
+  offscreen.Capture();
+  const int bare = Textures();
+  Node& image = canvas.AddChild("Large");
+  image.SetSize({1440, 1440});
+  image.Add<Image>(Large());
+  offscreen.Capture();
+  ASSERT_EQ(Textures(), bare + 1);
+
+  image.SetActive(false);
+  offscreen.Draw();
+  Wait(kLongIdle / 2);
+  offscreen.Draw();
+  EXPECT_EQ(Textures(), bare + 1) << "a dialog that opens again soon finds it";
+  Wait(kLongIdle / 2);
+  offscreen.Draw();
+  EXPECT_EQ(Textures(), bare);
+
+  image.SetActive(true);
+  const Bitmap picture = offscreen.Capture();
+  EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
+  EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(TextureStoreTest, ALargePictureWarmedForAScreenThatNeverCameIsGivenBack) {
+  offscreen.Capture();
+  const int bare = Textures();
+  // Held, as a screen's recipes are for the whole run.
+  const Sprite warmed = Large();
+  CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(1440)}});
+  offscreen.Draw();
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+  offscreen.Draw();
+  ASSERT_EQ(Textures(), bare + 1);
+  Wait(kLongIdle);
+  offscreen.Draw();
+  EXPECT_EQ(Textures(), bare);
+}
+
+}  // namespace
+}  // namespace pellora
