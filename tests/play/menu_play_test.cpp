@@ -47,6 +47,20 @@ TEST_F(MenuPlay, TheMachineMenuOpensWholeOnceTheTableHasSettled) {
   EXPECT_EQ(CanvasPass::LastMissing(), 0) << "no card and no letter is missing in the first frame";
 }
 
+TEST_F(MenuPlay, TheMachineMenuStillOpensWholeAfterAMinuteAtTheTable) {
+  Launch();
+  Display().Draw();
+  // Longer than a picture that no screen draws is kept.
+  Wait(40);
+  Display().Draw();
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(60)));
+  Display().Draw();
+  ASSERT_EQ(CanvasPass::LastMissing(), 0) << "the table is whole before the menu opens";
+  Click("OpenMenu");
+  Display().Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "no card and no letter is missing in the first frame";
+}
+
 TEST_F(MenuPlay, TheTutorialHasFiveStepsOrFourForAnOrganicPlayerAndRunsOnce) {
   showTutorial = true;
   for (const bool organic : {false, true}) {

@@ -22,9 +22,9 @@ constexpr int kOwnSide = 1500;
 /// How much of such textures is kept while not drawn: 4 MB, enough for the wallpaper of a full screen at 720x1280 that
 /// opens again and again. The glows and rays of rarer moments are painted again when they come back.
 constexpr int kIdleArea = 1024 * 1024;
-/// In seconds of the frame clock: how long such a texture is kept while it is not drawn, or after it was painted ahead
-/// and not drawn yet, by a store that paints aside. What a screen no longer shows is so given back, rather than kept
-/// until the pictures of other screens fill the area above, and memory stays flat over a long game.
+/// In seconds of the frame clock: how long such a texture is kept while it is not drawn, by a store that paints aside.
+/// What a screen no longer shows is so given back, rather than kept until the pictures of other screens fill the area
+/// above, and memory stays flat over a long game. What was painted ahead stays.
 constexpr double kIdleTime = 30;
 /// The share of the atlas that a repacking fills.
 constexpr float kKeptShare = 0.55f;
@@ -136,11 +136,12 @@ void TextureStore::BeginFrame() {
     if (entry.sprite.expired()) return true;
     const bool idle = !entry.place && !entry.painting && entry.lastFrame < mFrame;
     // A new run's clock starts again from naught, and counts as later than what was seen.
-    return idle && mPainting == Painting::Aside && (now - entry.lastSeen >= kIdleTime || now < entry.lastSeen);
+    return idle && !entry.kept && mPainting == Painting::Aside &&
+           (now - entry.lastSeen >= kIdleTime || now < entry.lastSeen);
   });
   std::vector<std::pair<uint64_t, Key>> idle;
   for (const auto& [key, entry] : mEntries) {
-    if (!entry.place && !entry.painting && !entry.ahead && entry.lastFrame < mFrame) {
+    if (!entry.place && !entry.painting && !entry.ahead && !entry.kept && entry.lastFrame < mFrame) {
       idle.emplace_back(entry.lastFrame, key);
     }
   }
@@ -174,7 +175,12 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   return entry;
 }
 
-void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) { Aside(sprite, size, true); }
+void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) {
+  Aside(sprite, size, true);
+  if (!sprite) return;
+  const auto found = mEntries.find({sprite.get(), size.x, size.y});
+  if (found != mEntries.end()) found->second.kept = true;
+}
 
 bool TextureStore::Hurry(const Sprite& sprite, glm::ivec2 size) {
   if (!sprite || mPainting != Painting::Aside) return true;

@@ -32,6 +32,9 @@ class TextureStore {
     PaintQueue::Handle painting;
     /// Painted ahead and not drawn yet, so kept although idle, for a while.
     bool ahead = false;
+    /// Painted ahead for a screen that opens again and again, such as the machine menu, so kept whether drawn or not.
+    /// What is painted ahead is a set of its own, so memory stays bounded.
+    bool kept = false;
   };
 
   enum class Painting {

@@ -65,7 +65,7 @@ TEST_F(TextureStoreTest, ALargePictureThatNoLongerShowsIsGivenBackAndPaintedAgai
   EXPECT_EQ(paintings, 2);
 }
 
-TEST_F(TextureStoreTest, ALargePictureWarmedForAScreenThatNeverCameIsGivenBack) {
+TEST_F(TextureStoreTest, ALargePicturePaintedAheadIsKeptWhetherItShowsOrNot) {
   offscreen.Capture();
   const int bare = Textures();
   // Held, as a screen's recipes are for the whole run.
@@ -77,7 +77,18 @@ TEST_F(TextureStoreTest, ALargePictureWarmedForAScreenThatNeverCameIsGivenBack) 
   ASSERT_EQ(Textures(), bare + 1);
   Wait(kLongIdle);
   offscreen.Draw();
-  EXPECT_EQ(Textures(), bare);
+  EXPECT_EQ(Textures(), bare + 1) << "kept for the screen that it was painted for";
+
+  Node& image = canvas.AddChild("Large");
+  image.SetSize({1440, 1440});
+  image.Add<Image>(warmed);
+  offscreen.Capture();
+  image.SetActive(false);
+  offscreen.Draw();
+  Wait(kLongIdle);
+  offscreen.Draw();
+  EXPECT_EQ(Textures(), bare + 1) << "and kept after it showed, for the next opening";
+  EXPECT_EQ(paintings, 1);
 }
 
 }  // namespace
