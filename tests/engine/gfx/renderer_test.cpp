@@ -89,6 +89,19 @@ TEST_F(RendererTest, ACasterThrowsTheShadowAndIsNotSeen) {
   EXPECT_LT(Seen(picture, {1.25f, 0, 6}).r, Seen(picture, {-1, 0, 6}).r * 0.7f);
 }
 
+TEST_F(RendererTest, ATopsideStandsInForItsMeshOnlyWhereTheEyeIsAboveTheBase) {
+  const Mesh red = MeshBuilder().Box(Vec3(0.6f), {.color = kRed}).Build();
+  const Mesh blue = MeshBuilder().Box(Vec3(0.6f), {.color = kBlue}).Build();
+  Node& thing = Place(red, {.glow = 1}, {0, 0, 5});
+  thing.Get<MeshRenderer>()->topside = blue;
+  // Turned a quarter either way, the object's up points at the eye or away from it.
+  for (const float turn : {-90.0f, 90.0f}) {
+    thing.SetRotation(FromEuler({turn, 0, 0}));
+    const bool upFacesEye = (thing.Rotation() * Vec3(0, 1, 0)).z < 0;
+    EXPECT_THAT(Seen(offscreen.Capture(), {0, 0, 5}), IsAbout(upFacesEye ? kBlue : kRed)) << turn;
+  }
+}
+
 TEST_F(RendererTest, AFrameKeepsTheShadowsOfTheLastUntilACasterMoves) {
   Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
   Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
