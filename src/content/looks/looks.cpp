@@ -42,10 +42,14 @@ Mesh Wad(const table::PieceSize& shape) {
   return wad.Build();
 }
 
-/// A plain drum in the disc's place, which throws the same shadow.
-Mesh Drum(const table::PieceSize& shape) {
+/// A plain drum in the disc's place, which throws the same shadow, and the same less its underside.
+std::pair<Mesh, Mesh> Drum(const table::PieceSize& shape) {
   constexpr int kSides = 12;
-  return MeshBuilder().Cylinder(shape.Radius(), shape.Thickness(), {}, kSides).BuildCaster();
+  const float radius = shape.Radius(), top = shape.Thickness() / 2;
+  const std::vector<Vec2> side{{radius, -top}, {radius, top}, {0, top}};
+  std::vector<Vec2> profile{{0, -top}};
+  profile.insert(profile.end(), side.begin(), side.end());
+  return {MeshBuilder().Lathe(profile, {}, kSides).BuildCaster(), MeshBuilder().Lathe(side, {}, kSides).BuildCaster()};
 }
 
 /// Pieces of one size share their meshes, and so their draw call.
@@ -55,6 +59,7 @@ struct PieceMeshes {
   Mesh caster;
   /// Empty where the mesh has no flat underside.
   Mesh topside;
+  Mesh casterTopside;
 };
 
 const PieceMeshes& MeshesOf(const table::PieceSize& shape) {
@@ -63,7 +68,8 @@ const PieceMeshes& MeshesOf(const table::PieceSize& shape) {
   if (meshes.mesh) return meshes;
   if (!shape.round) return meshes = {Wad(shape)};
   const auto [disc, topside] = Disc(shape);
-  return meshes = {disc, Drum(shape), topside};
+  const auto [drum, drumTopside] = Drum(shape);
+  return meshes = {disc, drum, topside, drumTopside};
 }
 
 Material MaterialOf(std::string_view id) {
@@ -86,6 +92,7 @@ void DressPiece(Node& piece, std::string_view id) {
   auto& renderer = piece.Add<MeshRenderer>(meshes.mesh, MaterialOf(id));
   renderer.caster = meshes.caster;
   renderer.topside = meshes.topside;
+  renderer.casterTopside = meshes.casterTopside;
 }
 
 void DressMachine(Node& root, Node& pusher, Node& leftWall, Node& rightWall, int sceneIndex) {

@@ -60,6 +60,8 @@ class MeshRenderer final : public Listed<MeshRenderer> {
   /// that level, where the base would be culled as back faces anyway; it must have the same bounds. A software renderer
   /// shades and sets up culled faces all the same.
   Mesh topside;
+  /// Likewise the caster's, drawn in its place while the sun shines from above.
+  Mesh casterTopside;
 };
 
 /// The light of the scene: one sun that casts shadows, and the surroundings. The first active one is used.

@@ -37,8 +37,8 @@ void ScenePass::Prepare(const Camera& camera, Quality quality) {
     return pair.second.source.expired() || mFrame - pair.second.lastFrame > kIdleFrames;
   });
   mTextures.BeginFrame();
-  BuildBatches(Gather());
   PlaceSun();
+  BuildBatches(Gather());
 
   glSamplerParameteri(mPictureSampler, GL_TEXTURE_MIN_FILTER,
                       quality == Quality::Fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -85,10 +85,13 @@ std::vector<ScenePass::Item> ScenePass::Gather() {
     const Material& material = renderer->material;
     if (material.blend != Material::Blend::Opaque && material.color.a <= 0) continue;
     const Shape& shape = ShapeOf(renderer->mesh);
-    const bool plainCaster = renderer->caster && !renderer->caster->indices.empty();
-    const Shape& caster = plainCaster ? ShapeOf(renderer->caster) : shape;
     const Vec2 pixels = material.picture ? glm::clamp(material.picture->size, 1.0f, kLongestPictureSide) : Vec2(1);
     const Mat4 model = Physics::DrawnMatrix(renderer->node());
+    const bool plainCaster = renderer->caster && !renderer->caster->indices.empty();
+    // The sun is as far as it goes: it is above the caster's base where its way comes down on the caster's top.
+    const bool sunAbove = plainCaster && renderer->casterTopside && !renderer->casterTopside->indices.empty() &&
+                          (glm::inverse(glm::mat3(model)) * mLighting->direction).y < 0;
+    const Shape& caster = sunAbove ? ShapeOf(renderer->casterTopside) : plainCaster ? ShapeOf(renderer->caster) : shape;
     const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
     // Seen from above its base, the mesh's base faces away from the eye, and its topside draws the same.
     const bool fromAbove = renderer->topside && !renderer->topside->indices.empty() &&

@@ -102,6 +102,23 @@ TEST_F(RendererTest, ATopsideStandsInForItsMeshOnlyWhereTheEyeIsAboveTheBase) {
   }
 }
 
+TEST_F(RendererTest, ACastersTopsideThrowsTheShadowOnlyWhereTheSunIsAboveTheBase) {
+  const Vec3 way{1, 0, 1};
+  Scene::Create("Sun").Add<Lighting>().direction = way;
+  Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
+  Node& thing = Place(MeshBuilder().Box(Vec3(0.2f)).Build(), {.picture = Plain(kRed, 16), .glow = 1}, {0, 0, 5});
+  MeshRenderer& renderer = *thing.Get<MeshRenderer>();
+  renderer.caster = MeshBuilder().Box(Vec3(0.6f)).Build();
+  renderer.casterTopside = MeshBuilder().Box(Vec3(0.2f)).Build();
+  for (const float turn : {-90.0f, 90.0f}) {
+    thing.SetRotation(FromEuler({0, 0, turn}));
+    const bool upFacesSun = glm::dot(thing.Rotation() * Vec3(0, 1, 0), way) < 0;
+    const Bitmap picture = offscreen.Capture();
+    // Only the whole caster reaches this far in the sun's way.
+    EXPECT_EQ(Seen(picture, {1.25f, 0, 6}).r < Seen(picture, {-1, 0, 6}).r * 0.7f, !upFacesSun) << turn;
+  }
+}
+
 TEST_F(RendererTest, AFrameKeepsTheShadowsOfTheLastUntilACasterMoves) {
   Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
   Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
