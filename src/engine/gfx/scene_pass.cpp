@@ -106,7 +106,7 @@ std::vector<ScenePass::Item> ScenePass::Gather() {
 size_t ScenePass::BatchKeyHash::operator()(const BatchKey& key) const {
   size_t hash = std::hash<const void*>()(key.drawn);
   for (const size_t part :
-       {std::hash<const void*>()(key.shape), std::hash<const void*>()(key.caster), size_t{key.texture},
+       {std::hash<const void*>()(key.shape), size_t{key.texture},
         static_cast<size_t>(key.blend) << 2 | size_t{key.castsShadow} << 1 | size_t{key.mirrored}}) {
     hash = hash * 0x9e3779b97f4a7c15u + part;
   }
@@ -127,7 +127,6 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
     const bool solid = isSolid(item);
     const BatchKey key{item.drawn,
                        item.shape,
-                       item.caster,
                        mTextures.TextureOf(*item.picture),
                        material.blend,
                        solid && item.renderer->castsShadow,
@@ -155,6 +154,7 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
   }
   mInstanceData.resize(items.size());
   mOwners.resize(items.size());
+  mOwnCasters.resize(items.size());
   for (size_t i = 0; i < items.size(); ++i) {
     const Item& item = items[i];
     const Material& material = item.renderer->material;
@@ -167,6 +167,7 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
                          {material.metallic, material.gloss, material.glow, material.emboss},
                          {item.shape->centre, 1 / item.shape->radius}};
     mOwners[at] = item.renderer;
+    mOwnCasters[at] = item.caster;
   }
 
   mCasters.clear();
@@ -176,7 +177,7 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
     const bool cutout = batch.features & kCutout;
     for (auto at = static_cast<size_t>(batch.first); at < static_cast<size_t>(batch.first + batch.count); ++at) {
       mCasters.push_back({mOwners[at],
-                          {cutout ? batch.key.shape : batch.key.caster, cutout ? batch.key.texture : 0,
+                          {cutout ? batch.key.shape : mOwnCasters[at], cutout ? batch.key.texture : 0,
                            mInstanceData[at].modelRows, cutout ? mInstanceData[at].region : Rect{}},
                           batch.key.mirrored});
     }

@@ -103,11 +103,10 @@ class ScenePass {
     gl::Framebuffer target;
     gl::Texture texture;
   };
-  /// What the objects of one draw call share.
+  /// What the objects of one draw call share; their casters may differ, as the sun sees them from either side.
   struct BatchKey {
     const Shape* drawn;
     const Shape* shape;
-    const Shape* caster;
     GLuint texture;
     Material::Blend blend;
     bool castsShadow;
@@ -153,6 +152,7 @@ class ScenePass {
   std::unordered_map<BatchKey, size_t, BatchKeyHash> mBatchOf;
   std::vector<Instance> mInstanceData;
   std::vector<const MeshRenderer*> mOwners;
+  std::vector<const Shape*> mOwnCasters;
   /// The sun's view of all the casters, which the lit shader reads.
   DepthMap mShadows;
   /// The casters that have stood still for a while, from which each frame's map starts, so that a frame draws only
