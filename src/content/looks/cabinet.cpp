@@ -24,6 +24,8 @@ constexpr float kPitFloor = table::kWinningLevel - table::kTop - 0.5f;
 constexpr float kDeckEdge = -1.2f;
 /// The camera of a 9:16 screen, which the backdrop is fitted to, and its focal length in canvas units.
 const Vec3 kEye{0, 10.11f, -3.32f};
+/// The camera of every screen stands within this distance of it along each axis: a taller one stands 0.6 higher.
+constexpr float kEyeReach = 1;
 constexpr float kFocalLength = 1086.5f;
 /// From the camera; all of the backdrop that lies higher than the bed is then behind the back wall.
 constexpr float kBackdropDistance = 16.5f;
@@ -74,13 +76,34 @@ table::Box Local(const table::Box& box) { return {box.min - kOrigin, box.max - k
 
 Color Dimmed(Color color, float brightness) { return Color::Mix(kBlack, color, brightness); }
 
-MeshRenderer& Show(Node& parent, std::string name, const MeshBuilder& mesh, Material material, bool shadow = false) {
+MeshRenderer& Show(Node& parent, std::string name, Mesh mesh, Material material, bool shadow = false) {
   Node& node = parent.AddChild(std::move(name));
   node.SetLocalPosition(parent.ToLocal(kOrigin));
   node.SetLocalScale(1.0f / parent.WorldScale());
-  auto& renderer = node.Add<MeshRenderer>(mesh.Build(), std::move(material));
+  auto& renderer = node.Add<MeshRenderer>(std::move(mesh), std::move(material));
   renderer.castsShadow = shadow;
   return renderer;
+}
+
+MeshRenderer& Show(Node& parent, std::string name, const MeshBuilder& mesh, Material material, bool shadow = false) {
+  return Show(parent, std::move(name), mesh.Build(), std::move(material), shadow);
+}
+
+/// The mesh less the triangles that face away from the camera wherever it stands, which would be culled as back faces
+/// anyway: the undersides of lamps and tubes, and the sides that face the wall. Only for a mesh that stands still at
+/// the origin; it keeps every vertex, and so its bounds.
+Mesh FacingTheEye(const MeshBuilder& builder) {
+  const Mesh built = builder.Build();
+  MeshData mesh{.vertices = built->vertices};
+  for (size_t i = 0; i < built->indices.size(); i += 3) {
+    const auto corner = [&](size_t n) { return built->vertices[built->indices[i + n]].position; };
+    const Vec3 outwards = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+    const float reach = kEyeReach * (std::abs(outwards.x) + std::abs(outwards.y) + std::abs(outwards.z));
+    if (glm::dot(outwards, kEye - corner(0)) + reach < 0) continue;
+    mesh.indices.insert(mesh.indices.end(), built->indices.begin() + static_cast<ptrdiff_t>(i),
+                        built->indices.begin() + static_cast<ptrdiff_t>(i + 3));
+  }
+  return std::make_shared<const MeshData>(std::move(mesh));
 }
 
 Material Tiles(const Theme& theme) { return {.picture = TileSprite(theme), .gloss = 0.5f, .glow = 0.25f}; }
@@ -130,9 +153,10 @@ class Cabinet {
 
   void ShowBelow(Node& machine) const {
     Show(machine, "Tiles", mTiles, Tiles(mTheme));
-    Show(machine, "Paint", mModel.paint, kPaint, true);
-    Show(machine, "Metal", mModel.metal, kMetal);
-    Show(machine, "Lights", mModel.light, kLight);
+    // The sun sees the sides that the camera never does.
+    Show(machine, "Paint", FacingTheEye(mModel.paint), kPaint, true).caster = mModel.paint.Build();
+    Show(machine, "Metal", FacingTheEye(mModel.metal), kMetal);
+    Show(machine, "Lights", FacingTheEye(mModel.light), kLight);
     const Material halo{.picture = kit::GlowSprite(), .glow = 1, .blend = Material::Blend::Additive};
     for (size_t i = 0; i < mHalos.size(); ++i) {
       MeshRenderer& halos = Show(machine, "Halos", mHalos[i], halo);

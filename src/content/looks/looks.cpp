@@ -15,14 +15,18 @@ namespace {
 
 namespace table = content::table;
 
-/// A disc with a raised rim. Hundreds are drawn at once, so the underside makes do with the painted one.
-Mesh Disc(const table::PieceSize& shape) {
+/// A disc with a raised rim, and the same less its underside. Hundreds are drawn at once, so the underside makes do
+/// with the painted one.
+std::pair<Mesh, Mesh> Disc(const table::PieceSize& shape) {
   const float radius = shape.Radius(), top = shape.Thickness() / 2;
   const float field = top - 0.06f * radius;
-  const std::vector<Vec2> profile{
-      {0, -top}, {radius, -top}, {radius, field}, {0.9f * radius, top}, {0.8f * radius, field}, {0, field}};
+  const std::vector<Vec2> rim{
+      {radius, -top}, {radius, field}, {0.9f * radius, top}, {0.8f * radius, field}, {0, field}};
+  std::vector<Vec2> profile{{0, -top}};
+  profile.insert(profile.end(), rim.begin(), rim.end());
   const int sides = &shape == &table::kCoin ? 16 : 28;
-  return MeshBuilder().Lathe(profile, {.mapping = MeshPart::Mapping::FromAbove}, sides).Build();
+  const MeshPart part{.mapping = MeshPart::Mapping::FromAbove};
+  return {MeshBuilder().Lathe(profile, part, sides).Build(), MeshBuilder().Lathe(rim, part, sides).Build()};
 }
 
 /// A wad of three notes, not quite squared up.
@@ -38,10 +42,14 @@ Mesh Wad(const table::PieceSize& shape) {
   return wad.Build();
 }
 
-/// A plain drum in the disc's place, which throws the same shadow.
-Mesh Drum(const table::PieceSize& shape) {
+/// A plain drum in the disc's place, which throws the same shadow, and the same less its underside.
+std::pair<Mesh, Mesh> Drum(const table::PieceSize& shape) {
   constexpr int kSides = 12;
-  return MeshBuilder().Cylinder(shape.Radius(), shape.Thickness(), {}, kSides).Build();
+  const float radius = shape.Radius(), top = shape.Thickness() / 2;
+  const std::vector<Vec2> side{{radius, -top}, {radius, top}, {0, top}};
+  std::vector<Vec2> profile{{0, -top}};
+  profile.insert(profile.end(), side.begin(), side.end());
+  return {MeshBuilder().Lathe(profile, {}, kSides).BuildCaster(), MeshBuilder().Lathe(side, {}, kSides).BuildCaster()};
 }
 
 /// Pieces of one size share their meshes, and so their draw call.
@@ -49,13 +57,19 @@ struct PieceMeshes {
   Mesh mesh;
   /// Empty where the mesh is plain enough to cast its own shadow.
   Mesh caster;
+  /// Empty where the mesh has no flat underside.
+  Mesh topside;
+  Mesh casterTopside;
 };
 
 const PieceMeshes& MeshesOf(const table::PieceSize& shape) {
   static RunLocal<std::map<const table::PieceSize*, PieceMeshes>> sMeshes;
   PieceMeshes& meshes = (*sMeshes)[&shape];
-  if (!meshes.mesh) meshes = shape.round ? PieceMeshes{Disc(shape), Drum(shape)} : PieceMeshes{Wad(shape), {}};
-  return meshes;
+  if (meshes.mesh) return meshes;
+  if (!shape.round) return meshes = {Wad(shape)};
+  const auto [disc, topside] = Disc(shape);
+  const auto [drum, drumTopside] = Drum(shape);
+  return meshes = {disc, drum, topside, drumTopside};
 }
 
 Material MaterialOf(std::string_view id) {
@@ -75,7 +89,10 @@ Material CoinMaterial(std::string_view id, bool bought) {
 
 void DressPiece(Node& piece, std::string_view id) {
   const PieceMeshes& meshes = MeshesOf(table::SizeOf(id));
-  piece.Add<MeshRenderer>(meshes.mesh, MaterialOf(id)).caster = meshes.caster;
+  auto& renderer = piece.Add<MeshRenderer>(meshes.mesh, MaterialOf(id));
+  renderer.caster = meshes.caster;
+  renderer.topside = meshes.topside;
+  renderer.casterTopside = meshes.casterTopside;
 }
 
 void DressMachine(Node& root, Node& pusher, Node& leftWall, Node& rightWall, int sceneIndex) {

@@ -56,6 +56,12 @@ class MeshRenderer final : public Listed<MeshRenderer> {
   /// A plainer shape for the shadow pass, where fine detail does not show; the mesh itself when empty. A software
   /// renderer spends most of a full table's frame setting up triangles, and the shadows are half of them.
   Mesh caster;
+  /// The mesh less its base, the faces at its lowest y that face down. Drawn in its place whenever the eye is above
+  /// that level, where the base would be culled as back faces anyway; it must have the same bounds. A software renderer
+  /// shades and sets up culled faces all the same.
+  Mesh topside;
+  /// Likewise the caster's, drawn in its place while the sun shines from above.
+  Mesh casterTopside;
 };
 
 /// The light of the scene: one sun that casts shadows, and the surroundings. The first active one is used.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <numeric>
 #include <span>
+#include <unordered_map>
 
 namespace pellora {
 namespace {
@@ -132,7 +134,43 @@ Vec2 Map(const Vertex& vertex, Vec3 within, MeshPart::Mapping mapping) {
   return {vertex.normal.y < kUnderside ? 1 - within.x : within.x, 1 - within.z};
 }
 
+/// Keeps each vertex once, with the triangles as they were. The rows of a round shape at its axis and its seam, and
+/// the faces of parts that meet, repeat vertices, and a software renderer shades every vertex that the indices name
+/// for every object that it draws: a coin keeps 114 of its 153. Vertices are alike only bit for bit, so the mesh
+/// draws exactly as before.
+Mesh Weld(const MeshData& data) {
+  using Bits = std::array<uint32_t, sizeof(Vertex) / sizeof(uint32_t)>;
+  static_assert(sizeof(Bits) == sizeof(Vertex));
+  struct Hash {
+    size_t operator()(const Bits& bits) const {
+      size_t hash = 0;
+      for (const uint32_t word : bits) hash = hash * 0x9e3779b97f4a7c15u + word;
+      return hash;
+    }
+  };
+  auto mesh = std::make_shared<MeshData>();
+  std::unordered_map<Bits, uint32_t, Hash> kept;
+  std::vector<uint32_t> keptAs(data.vertices.size());
+  for (size_t i = 0; i < data.vertices.size(); ++i) {
+    const auto [found, isNew] =
+        kept.try_emplace(std::bit_cast<Bits>(data.vertices[i]), static_cast<uint32_t>(mesh->vertices.size()));
+    if (isNew) mesh->vertices.push_back(data.vertices[i]);
+    keptAs[i] = found->second;
+  }
+  mesh->indices.reserve(data.indices.size());
+  for (const uint32_t index : data.indices) mesh->indices.push_back(keptAs[index]);
+  return mesh;
+}
+
 }  // namespace
+
+Mesh MeshBuilder::Build() const { return Weld(mData); }
+
+Mesh MeshBuilder::BuildCaster() const {
+  MeshData shape = mData;
+  for (Vertex& vertex : shape.vertices) vertex = {.position = vertex.position, .normal = {0, 1, 0}, .uv = {0, 0}};
+  return Weld(shape);
+}
 
 MeshBuilder& MeshBuilder::Quad(Vec2 size, const MeshPart& part) { return Add(BoxFaces({&kFront, 1}, {size, 0}), part); }
 

@@ -53,7 +53,11 @@ class MeshBuilder {
   /// Another mesh as a part, such as a prop that stands in several places.
   MeshBuilder& Add(const MeshData& shape, const MeshPart& part = {});
 
-  Mesh Build() const { return std::make_shared<const MeshData>(mData); }
+  /// Keeps each vertex once, however many parts and rows repeat it, with the triangles as they were.
+  Mesh Build() const;
+  /// For a MeshRenderer's caster: only the positions, which is all that the shadow pass reads, so that the vertices of
+  /// sharp edges and seams are kept once.
+  Mesh BuildCaster() const;
 
  private:
   MeshData mData;

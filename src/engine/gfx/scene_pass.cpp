@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
@@ -36,8 +37,8 @@ void ScenePass::Prepare(const Camera& camera, Quality quality) {
     return pair.second.source.expired() || mFrame - pair.second.lastFrame > kIdleFrames;
   });
   mTextures.BeginFrame();
-  BuildBatches(Gather());
   PlaceSun();
+  BuildBatches(Gather());
 
   glSamplerParameteri(mPictureSampler, GL_TEXTURE_MIN_FILTER,
                       quality == Quality::Fine ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
@@ -60,6 +61,7 @@ const ScenePass::Shape& ScenePass::ShapeOf(const Mesh& mesh) {
     high = glm::max(high, vertex.position);
   }
   shape.centre = (low + high) / 2.0f;
+  shape.base = low.y;
   shape.radius = std::max(glm::distance(low, high) / 2, glm::epsilon<float>());
 
   glBindVertexArray(shape.layout);
@@ -83,15 +85,32 @@ std::vector<ScenePass::Item> ScenePass::Gather() {
     const Material& material = renderer->material;
     if (material.blend != Material::Blend::Opaque && material.color.a <= 0) continue;
     const Shape& shape = ShapeOf(renderer->mesh);
-    const bool plainCaster = renderer->caster && !renderer->caster->indices.empty();
-    const Shape& caster = plainCaster ? ShapeOf(renderer->caster) : shape;
     const Vec2 pixels = material.picture ? glm::clamp(material.picture->size, 1.0f, kLongestPictureSide) : Vec2(1);
     const Mat4 model = Physics::DrawnMatrix(renderer->node());
+    const bool plainCaster = renderer->caster && !renderer->caster->indices.empty();
+    // The sun is as far as it goes: it is above the caster's base where its way comes down on the caster's top.
+    const bool sunAbove = plainCaster && renderer->casterTopside && !renderer->casterTopside->indices.empty() &&
+                          (glm::inverse(glm::mat3(model)) * mLighting->direction).y < 0;
+    const Shape& caster = sunAbove ? ShapeOf(renderer->casterTopside) : plainCaster ? ShapeOf(renderer->caster) : shape;
     const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
-    items.push_back({renderer, &shape, &caster, &mTextures.Request(material.picture, pixels), model,
+    // Seen from above its base, the mesh's base faces away from the eye, and its topside draws the same.
+    const bool fromAbove = renderer->topside && !renderer->topside->indices.empty() &&
+                           (glm::affineInverse(model) * Vec4(mEye, 1)).y > shape.base;
+    items.push_back({renderer, fromAbove ? &ShapeOf(renderer->topside) : &shape, &shape, &caster,
+                     &mTextures.Request(material.picture, pixels), model,
                      glm::distance(mEye, Vec3(model * Vec4(shape.centre, 1))), shape.radius * scale});
   }
   return items;
+}
+
+size_t ScenePass::BatchKeyHash::operator()(const BatchKey& key) const {
+  size_t hash = std::hash<const void*>()(key.drawn);
+  for (const size_t part :
+       {std::hash<const void*>()(key.shape), size_t{key.texture},
+        static_cast<size_t>(key.blend) << 2 | size_t{key.castsShadow} << 1 | size_t{key.mirrored}}) {
+    hash = hash * 0x9e3779b97f4a7c15u + part;
+  }
+  return hash;
 }
 
 void ScenePass::BuildBatches(std::vector<Item> items) {
@@ -100,66 +119,73 @@ void ScenePass::BuildBatches(std::vector<Item> items) {
   std::ranges::stable_sort(items, {}, [&](const Item& item) { return isSolid(item) ? item.distance : -item.distance; });
 
   mBatches.clear();
-  std::vector<std::vector<Instance>> members;
-  std::vector<std::vector<const MeshRenderer*>> owners;
-  for (const Item& item : items) {
+  mBatchOf.clear();
+  std::vector<size_t> batchOf(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
     const Material& material = item.renderer->material;
     const bool solid = isSolid(item);
+    const BatchKey key{item.drawn,
+                       item.shape,
+                       mTextures.TextureOf(*item.picture),
+                       material.blend,
+                       solid && item.renderer->castsShadow,
+                       glm::determinant(glm::mat3(item.model)) < 0};
+    const auto [found, isNew] = mBatchOf.try_emplace(key, mBatches.size());
     // Among solids the small ones come first: the pieces hide the table, and the table the backdrop.
-    const Batch own{.shape = item.shape,
-                    .caster = item.caster,
-                    .texture = mTextures.TextureOf(*item.picture),
-                    .blend = material.blend,
-                    .castsShadow = solid && item.renderer->castsShadow,
-                    .mirrored = glm::determinant(glm::mat3(item.model)) < 0,
-                    .order = solid ? item.radius : -item.distance};
-    const auto key = [](const Batch& b) {
-      return std::tie(b.shape, b.caster, b.texture, b.blend, b.castsShadow, b.mirrored);
-    };
-    const auto index = static_cast<size_t>(std::ranges::find(mBatches, key(own), key) - mBatches.begin());
-    if (index == mBatches.size()) {
-      mBatches.push_back(own);
-      members.emplace_back();
-      owners.emplace_back();
-    }
+    if (isNew) mBatches.push_back({.key = key, .order = solid ? item.radius : -item.distance});
+    batchOf[i] = found->second;
 
-    unsigned& features = mBatches[index].features;
-    if (material.picture) features |= kPicture;
-    if (!solid) features |= kBlended;
-    if (solid && !item.picture->opaque) features |= kCutout;
-    if (material.glow < 1) features |= kLit;
-    if (material.glow < 1 && material.metallic > 0) features |= kMetal;
-    if (material.glow < 1 && material.picture && material.emboss != 0) features |= kRelief;
-
-    const Mat4 rows = glm::transpose(item.model);
-    members[index].push_back({{rows[0], rows[1], rows[2]},
-                              material.color,
-                              mTextures.UvOf(*item.picture),
-                              {material.metallic, material.gloss, material.glow, material.emboss},
-                              {item.shape->centre, 1 / item.shape->radius}});
-    owners[index].push_back(item.renderer);
+    Batch& batch = mBatches[found->second];
+    ++batch.count;
+    if (material.picture) batch.features |= kPicture;
+    if (!solid) batch.features |= kBlended;
+    if (solid && !item.picture->opaque) batch.features |= kCutout;
+    if (material.glow < 1) batch.features |= kLit;
+    if (material.glow < 1 && material.metallic > 0) batch.features |= kMetal;
+    if (material.glow < 1 && material.picture && material.emboss != 0) batch.features |= kRelief;
   }
 
-  std::vector<Instance> instances;
+  // Each batch's instances lie together, in the order of its items.
+  int first = 0;
+  for (Batch& batch : mBatches) {
+    batch.first = first;
+    first += std::exchange(batch.count, 0);
+  }
+  mInstanceData.resize(items.size());
+  mOwners.resize(items.size());
+  mOwnCasters.resize(items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    const Item& item = items[i];
+    const Material& material = item.renderer->material;
+    Batch& batch = mBatches[batchOf[i]];
+    const auto at = static_cast<size_t>(batch.first + batch.count++);
+    const Mat4 rows = glm::transpose(item.model);
+    mInstanceData[at] = {{rows[0], rows[1], rows[2]},
+                         material.color,
+                         mTextures.UvOf(*item.picture),
+                         {material.metallic, material.gloss, material.glow, material.emboss},
+                         {item.shape->centre, 1 / item.shape->radius}};
+    mOwners[at] = item.renderer;
+    mOwnCasters[at] = item.caster;
+  }
+
   mCasters.clear();
-  for (size_t i = 0; i < mBatches.size(); ++i) {
-    const Batch& batch = mBatches[i];
-    mBatches[i].first = static_cast<int>(instances.size());
-    mBatches[i].count = static_cast<int>(members[i].size());
-    instances.insert(instances.end(), members[i].begin(), members[i].end());
-    if (!batch.castsShadow) continue;
+  for (const Batch& batch : mBatches) {
+    if (!batch.key.castsShadow) continue;
     // A cut-out picture decides the shadow's outline, and it is laid out for the mesh itself.
     const bool cutout = batch.features & kCutout;
-    for (size_t j = 0; j < members[i].size(); ++j) {
-      mCasters.push_back({owners[i][j],
-                          {cutout ? batch.shape : batch.caster, cutout ? batch.texture : 0, members[i][j].modelRows,
-                           cutout ? members[i][j].region : Rect{}},
-                          batch.mirrored});
+    for (auto at = static_cast<size_t>(batch.first); at < static_cast<size_t>(batch.first + batch.count); ++at) {
+      mCasters.push_back({mOwners[at],
+                          {cutout ? batch.key.shape : mOwnCasters[at], cutout ? batch.key.texture : 0,
+                           mInstanceData[at].modelRows, cutout ? mInstanceData[at].region : Rect{}},
+                          batch.key.mirrored});
     }
   }
-  std::ranges::stable_sort(mBatches, {}, [](const Batch& batch) { return std::pair(batch.blend, batch.order); });
+  std::ranges::stable_sort(mBatches, {}, [](const Batch& batch) { return std::pair(batch.key.blend, batch.order); });
   glBindBuffer(GL_ARRAY_BUFFER, mInstances);
-  glBufferData(GL_ARRAY_BUFFER, std::ssize(instances) * GLsizeiptr{sizeof(Instance)}, instances.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(mInstanceData) * GLsizeiptr{sizeof(Instance)}, mInstanceData.data(),
+               GL_STREAM_DRAW);
 }
 
 void ScenePass::PlaceSun() {
@@ -197,7 +223,7 @@ int ScenePass::DrawShadows() {
   std::vector<const Caster*> moving;
   std::vector<CasterPose> movingPoses;
   for (const Caster& caster : mCasters) {
-    if (mTracks.at(caster.renderer).inLayer) continue;
+    if (caster.track->inLayer) continue;
     moving.push_back(&caster);
     movingPoses.push_back(caster.pose);
   }
@@ -223,32 +249,31 @@ int ScenePass::UpdateStillLayer(bool& changed) {
   constexpr int kStillFrames = 30;
   constexpr int kWaitingShare = 8;
 
-  std::unordered_map<const MeshRenderer*, CasterTrack> tracks;
-  tracks.reserve(mCasters.size());
   bool holds = mLayerCount >= 0;
   int kept = 0, waiting = 0;
-  for (const Caster& caster : mCasters) {
-    CasterTrack track{caster.pose};
-    const auto last = mTracks.find(caster.renderer);
-    if (last != mTracks.end() && last->second.pose == caster.pose) {
-      track = last->second;
+  for (Caster& caster : mCasters) {
+    const auto [found, isNew] = mTracks.try_emplace(caster.renderer);
+    CasterTrack& track = found->second;
+    if (!isNew && track.pose == caster.pose) {
       ++track.stillFrames;
-    } else if (last != mTracks.end() && last->second.inLayer) {
-      holds = false;
+    } else {
+      if (track.inLayer) holds = false;
+      track = {caster.pose};
     }
+    track.frame = mFrame;
+    caster.track = &track;
     kept += track.inLayer;
     waiting += !track.inLayer && track.stillFrames >= kStillFrames;
-    tracks[caster.renderer] = track;
   }
+  std::erase_if(mTracks, [this](const auto& pair) { return pair.second.frame != mFrame; });
   // A caster of the layer that has gone leaves its shadow behind until the layer is redrawn.
   holds &= kept == mLayerCount;
-  mTracks = std::move(tracks);
   if (holds && waiting * kWaitingShare <= mLayerCount) return 0;
 
   changed = true;
   std::vector<const Caster*> still;
   for (const Caster& caster : mCasters) {
-    CasterTrack& track = mTracks.at(caster.renderer);
+    CasterTrack& track = *caster.track;
     track.inLayer = track.stillFrames >= kStillFrames;
     if (track.inLayer) still.push_back(&caster);
   }
@@ -329,12 +354,12 @@ int ScenePass::Draw(glm::ivec2 rows) {
   bindShadows(mShadows.texture);
   glBindSampler(0, mPictureSampler);
   for (const Batch& batch : mBatches) {
-    if (batch.blend != Material::Blend::Opaque) {
+    if (batch.key.blend != Material::Blend::Opaque) {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);
     }
-    if (batch.blend == Material::Blend::Additive) glBlendFunc(GL_ONE, GL_ONE);
-    DrawBatch(batch, *batch.shape, batch.features | (mQuality == Quality::Fine ? kFine : 0u));
+    if (batch.key.blend == Material::Blend::Additive) glBlendFunc(GL_ONE, GL_ONE);
+    DrawBatch(batch, *batch.key.drawn, batch.features | (mQuality == Quality::Fine ? kFine : 0u));
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
@@ -368,8 +393,8 @@ void ScenePass::UseProgram(unsigned features) {
 
 void ScenePass::DrawBatch(const Batch& batch, const Shape& shape, unsigned features) {
   UseProgram(features);
-  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-  glBindTexture(GL_TEXTURE_2D, batch.texture);
+  glFrontFace(batch.key.mirrored ? GL_CCW : GL_CW);
+  glBindTexture(GL_TEXTURE_2D, batch.key.texture);
   DrawInstances(shape, mInstances, batch.first, batch.count);
 }
 

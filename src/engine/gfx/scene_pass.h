@@ -49,6 +49,8 @@ class ScenePass {
     /// Of a sphere around the mesh.
     Vec3 centre{0};
     float radius = 0;
+    /// The lowest y of a vertex.
+    float base = 0;
     uint64_t lastFrame = 0;
   };
   /// The per-instance attributes of mesh.vert.
@@ -63,6 +65,9 @@ class ScenePass {
   };
   struct Item {
     const MeshRenderer* renderer;
+    /// The mesh or its topside.
+    const Shape* drawn;
+    /// The mesh, which gives the bounds.
     const Shape* shape;
     const Shape* caster;
     const TextureStore::Entry* picture;
@@ -78,30 +83,42 @@ class ScenePass {
     Rect region;
     bool operator==(const CasterPose&) const = default;
   };
-  struct Caster {
-    const MeshRenderer* renderer;
-    CasterPose pose;
-    bool mirrored;
-  };
   /// What the last frames saw of one caster.
   struct CasterTrack {
     CasterPose pose;
     /// Frames in a row in the same pose.
     int stillFrames = 0;
     bool inLayer = false;
+    /// The last frame that drew it.
+    uint64_t frame = 0;
+  };
+  struct Caster {
+    const MeshRenderer* renderer;
+    CasterPose pose;
+    bool mirrored;
+    /// Set by UpdateStillLayer.
+    CasterTrack* track = nullptr;
   };
   /// A depth map and the framebuffer that draws into it.
   struct DepthMap {
     gl::Framebuffer target;
     gl::Texture texture;
   };
-  struct Batch {
+  /// What the objects of one draw call share; their casters may differ, as the sun sees them from either side.
+  struct BatchKey {
+    const Shape* drawn;
     const Shape* shape;
-    const Shape* caster;
     GLuint texture;
     Material::Blend blend;
     bool castsShadow;
     bool mirrored;
+    bool operator==(const BatchKey&) const = default;
+  };
+  struct BatchKeyHash {
+    size_t operator()(const BatchKey& key) const;
+  };
+  struct Batch {
+    BatchKey key;
     unsigned features = 0;
     /// Batches are drawn in rising order of it.
     float order = 0;
@@ -128,10 +145,15 @@ class ScenePass {
   /// Pieces are seen down to an eighth of their picture's size.
   TextureStore mTextures{4};
   gl::Sampler mPictureSampler;
-  std::map<const MeshData*, Shape> mShapes;
+  std::unordered_map<const MeshData*, Shape> mShapes;
   std::map<unsigned, gl::Program> mPrograms;
   gl::Buffer mInstances;
   std::vector<Batch> mBatches;
+  // Kept from frame to frame for their room.
+  std::unordered_map<BatchKey, size_t, BatchKeyHash> mBatchOf;
+  std::vector<Instance> mInstanceData;
+  std::vector<const MeshRenderer*> mOwners;
+  std::vector<const Shape*> mOwnCasters;
   /// The sun's view of all the casters, which the lit shader reads.
   DepthMap mShadows;
   /// The casters that have stood still for a while, from which each frame's map starts, so that a frame draws only

@@ -52,5 +52,21 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenMirrored) {
   for (const auto& [name, mesh, volume] : cases) EXPECT_NEAR(Volume(*mesh), volume, volume * 0.01f) << name;
 }
 
+TEST(MeshBuilder, KeepsEachVertexOnceAndTheTrianglesAsTheyWere) {
+  const MeshPart fromAbove{.mapping = MeshPart::Mapping::FromAbove};
+  // A drum of 16 sides has rings at its foot and top, each listed twice for the bend, and a vertex at each end of its
+  // axis; a caster's vertices differ only by place.
+  const float prism = 16 * std::sin(2 * kPi / 16);
+  const std::vector<std::tuple<const char*, Mesh, size_t, float>> cases{
+      {"drum", MeshBuilder().Cylinder(1, 2, fromAbove, 16).Build(), 4 * 16 + 2, prism},
+      {"caster", MeshBuilder().Cylinder(1, 2, {}, 16).BuildCaster(), 2 * 16 + 2, prism},
+      {"two boxes side by side", MeshBuilder().Box(Vec3(1)).Box(Vec3(1), {.at = {1, 0, 0}}).Build(), 48, 2},
+  };
+  for (const auto& [name, mesh, vertices, volume] : cases) {
+    EXPECT_EQ(mesh->vertices.size(), vertices) << name;
+    EXPECT_NEAR(Volume(*mesh), volume, volume * 0.01f) << name;
+  }
+}
+
 }  // namespace
 }  // namespace pellora

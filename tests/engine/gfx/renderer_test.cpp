@@ -89,6 +89,36 @@ TEST_F(RendererTest, ACasterThrowsTheShadowAndIsNotSeen) {
   EXPECT_LT(Seen(picture, {1.25f, 0, 6}).r, Seen(picture, {-1, 0, 6}).r * 0.7f);
 }
 
+TEST_F(RendererTest, ATopsideStandsInForItsMeshOnlyWhereTheEyeIsAboveTheBase) {
+  const Mesh red = MeshBuilder().Box(Vec3(0.6f), {.color = kRed}).Build();
+  const Mesh blue = MeshBuilder().Box(Vec3(0.6f), {.color = kBlue}).Build();
+  Node& thing = Place(red, {.glow = 1}, {0, 0, 5});
+  thing.Get<MeshRenderer>()->topside = blue;
+  // Turned a quarter either way, the object's up points at the eye or away from it.
+  for (const float turn : {-90.0f, 90.0f}) {
+    thing.SetRotation(FromEuler({turn, 0, 0}));
+    const bool upFacesEye = (thing.Rotation() * Vec3(0, 1, 0)).z < 0;
+    EXPECT_THAT(Seen(offscreen.Capture(), {0, 0, 5}), IsAbout(upFacesEye ? kBlue : kRed)) << turn;
+  }
+}
+
+TEST_F(RendererTest, ACastersTopsideThrowsTheShadowOnlyWhereTheSunIsAboveTheBase) {
+  const Vec3 way{1, 0, 1};
+  Scene::Create("Sun").Add<Lighting>().direction = way;
+  Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
+  Node& thing = Place(MeshBuilder().Box(Vec3(0.2f)).Build(), {.picture = Plain(kRed, 16), .glow = 1}, {0, 0, 5});
+  MeshRenderer& renderer = *thing.Get<MeshRenderer>();
+  renderer.caster = MeshBuilder().Box(Vec3(0.6f)).Build();
+  renderer.casterTopside = MeshBuilder().Box(Vec3(0.2f)).Build();
+  for (const float turn : {-90.0f, 90.0f}) {
+    thing.SetRotation(FromEuler({0, 0, turn}));
+    const bool upFacesSun = glm::dot(thing.Rotation() * Vec3(0, 1, 0), way) < 0;
+    const Bitmap picture = offscreen.Capture();
+    // Only the whole caster reaches this far in the sun's way.
+    EXPECT_EQ(Seen(picture, {1.25f, 0, 6}).r < Seen(picture, {-1, 0, 6}).r * 0.7f, !upFacesSun) << turn;
+  }
+}
+
 TEST_F(RendererTest, AFrameKeepsTheShadowsOfTheLastUntilACasterMoves) {
   Scene::Create("Sun").Add<Lighting>().direction = {1, 0, 1};
   Place(MeshBuilder().Quad({20, 20}).Build(), {.gloss = 0}, {0, 0, 6});
