@@ -96,6 +96,37 @@ TEST_F(BoardPlayTest, BetweenTheWallsNothingIsLostToAShakeOrToFeverSpeed) {
   EXPECT_EQ(std::pair(Tally().lost, Tally().escaped), std::pair(0, 0));
 }
 
+TEST_F(BoardPlayTest, APieceCarriedUpOnARisingWallIsNeitherCrushedNorFlung) {
+  OpenEmptyTable();
+  Pusher::Singleton()->SetSpeedRate(0);
+  for (const double rising : {0.3, 0.5, 0.8, 1.0, 1.1, 1.2, 1.3, 1.4}) {
+    Main().DeleteGameSceneOldData();
+    Main().AppearWall(false, 4);
+    Wait(rising);
+    // Flat on the wall's top, as a piece pushed over the side lands there while the wall is coming up.
+    float top = 0;
+    for (const Node* wall : LevelOption::Machine()->Children()) {
+      if (wall->Name() == "Wall") top = table::Wall(-1).max.y + wall->LocalPosition().y;
+    }
+    for (const float z : {-87.0f, -86.1f, -85.3f}) {
+      Put("chip04", {table::kLeft - 0.1f, top + 0.1f, z});
+      Put("chip04", {table::kRight + 0.1f, top + 0.1f, z});
+    }
+    Tally() = {};
+    float fastest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+      Frame();
+      for (const Node* piece : LevelOption::Pieces())
+        fastest = std::max(fastest, glm::length(piece->Get<Rigidbody>()->Velocity()));
+    }
+    EXPECT_LT(fastest, 8) << "after " << rising << " s";
+    EXPECT_EQ(std::tuple(Tally().won, Tally().lost, Tally().escaped), std::tuple(0, 0, 0))
+        << "after " << rising << " s";
+    // Lowered again.
+    Wait(4);
+  }
+}
+
 TEST_F(BoardPlayTest, ATowerRisesAsAGhostTurnsSolidAtATouchAndTopplesAtTheEdge) {
   OpenEmptyTable();
   Main().ShowTower();

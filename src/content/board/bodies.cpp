@@ -52,13 +52,28 @@ Node& AddSide(Node& root, int side) {
   AddBox(root, "Rail", BesideBed(side, kUnseenThickness, kBed.min.y, kCeiling, kRailEnd, kBack + kUnseenThickness),
          kSideFriction);
 
-  // A pane above the gap, which the raised wall meets, so that nothing goes over the wall.
+  // A pane above the gap, which the raised wall's outer top edge meets, so that nothing goes over the wall. It stands
+  // beside the wall, not over it, and the wall's top slopes down to the bed: nothing can lie on the top, and no face
+  // of the rising wall closes on the pane, where it would crush a piece carried up between them and fling it away.
   const Box wall = Wall(side);
-  AddBox(root, "Pane", BesideBed(side, kUnseenThickness, wall.max.y + kWallRise, kCeiling, wall.min.z, kRailEnd),
-         kSideFriction);
+  const float outside = side * wall.Size().x;
+  Box pane = BesideBed(side, kUnseenThickness, wall.max.y + kWallRise, kCeiling, wall.min.z, kRailEnd);
+  pane.min.x += outside;
+  pane.max.x += outside;
+  AddBox(root, "Pane", pane, kSideFriction);
 
   // The game moves "Wall" up from y = 0.
-  Node& body = AddBox(root.AddChild("Wall"), "Body", wall, kSideFriction);
+  Node& body = root.AddChild("Wall").AddChild("Body");
+  body.SetLocalPosition(wall.Centre());
+  const Vec3 half = wall.Size() / 2.0f;
+  std::vector<Vec3> corners;
+  for (const float z : {-half.z, half.z}) {
+    for (const float x : {-half.x, half.x}) {
+      const bool outer = (x < 0) == (side < 0);
+      corners.insert(corners.end(), {{x, -half.y, z}, {x, outer ? half.y : half.y - wall.Size().x, z}});
+    }
+  }
+  body.Add<Collider>(Shape::Hull(std::move(corners)), kSideFriction);
   body.Add<Rigidbody>(Rigidbody::Settings{.kinematic = true});
   return body;
 }
