@@ -353,7 +353,19 @@ int ScenePass::Draw(glm::ivec2 rows) {
   };
   bindShadows(mShadows.texture);
   glBindSampler(0, mPictureSampler);
+  // A software renderer sets up the triangles on this thread and rasterizes them on its own only once they are
+  // handed over, so the first half goes as soon as it is set up, and the renderer's threads shade it while this one
+  // sets up the rest.
+  int64_t triangles = 0;
+  for (const Batch& batch : mBatches) triangles += int64_t{batch.count} * batch.key.drawn->indexCount;
+  int64_t handedOver = mQuality == Quality::Fast ? triangles / 2 : -1;
+  int64_t setUp = 0;
   for (const Batch& batch : mBatches) {
+    if (handedOver >= 0 && setUp >= handedOver) {
+      glFlush();
+      handedOver = -1;
+    }
+    setUp += int64_t{batch.count} * batch.key.drawn->indexCount;
     if (batch.key.blend != Material::Blend::Opaque) {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);
