@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <tuple>
 
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
@@ -326,7 +327,11 @@ void TextureStore::Repack() {
     if (entry.place) shared.emplace_back(key, &entry);
   }
 
-  std::ranges::stable_sort(shared, std::greater(), [](const auto& pair) { return pair.second->lastFrame; });
+  // What the frame draws stays, then what was painted ahead for a screen that opens again, then the most recent.
+  std::ranges::stable_sort(shared, std::greater(), [this](const auto& pair) {
+    const Entry& entry = *pair.second;
+    return std::tuple(entry.lastFrame == mFrame, entry.kept, entry.lastFrame);
+  });
   int area = 0;
   std::vector<std::pair<Key, Entry*>> kept;
   for (const auto& [key, entry] : shared) {

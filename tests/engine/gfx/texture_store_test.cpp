@@ -91,5 +91,38 @@ TEST_F(TextureStoreTest, ALargePicturePaintedAheadIsKeptWhetherItShowsOrNot) {
   EXPECT_EQ(paintings, 1);
 }
 
+TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
+  std::atomic<int> warmedPaintings = 0;
+  const auto paint = [&warmedPaintings](Painter& painter) {
+    ++warmedPaintings;
+    painter.Shade([](Vec2) { return kBlue; });
+  };
+  const Sprite warmed = std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint});
+  CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(128)}});
+  offscreen.Draw();
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+  offscreen.Draw();
+  ASSERT_EQ(warmedPaintings, 1);
+
+  // Each shares the atlas, and more of them pass through than it holds.
+  Node& passing = canvas.AddChild("Passing");
+  passing.SetSize({800, 800});
+  auto& image = passing.Add<Image>();
+  std::vector<Sprite> passed;
+  for (int i = 0; i < 40; ++i) {
+    image.sprite = passed.emplace_back(std::make_shared<const SpriteData>(
+        SpriteData{.size = Vec2(800), .paint = [](Painter& painter) { painter.Shade([](Vec2) { return kBlue; }); }}));
+    offscreen.Capture();
+  }
+  passing.SetActive(false);
+
+  Node& shown = canvas.AddChild("Warmed");
+  shown.SetSize({128, 128});
+  shown.Add<Image>(warmed);
+  const Bitmap picture = offscreen.Capture();
+  EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
+  EXPECT_EQ(warmedPaintings, 1) << "still in the atlas, for the screen that it was painted for";
+}
+
 }  // namespace
 }  // namespace pellora
