@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/canvas_pass.h"
@@ -122,6 +124,29 @@ TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   const Bitmap picture = offscreen.Capture();
   EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
   EXPECT_EQ(warmedPaintings, 1) << "still in the atlas, for the screen that it was painted for";
+}
+
+TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterHoweverFewTheDraws) {
+  offscreen.Capture();
+  const int side = TextureStore::InUse().atlasSide;
+  std::vector<Sprite> pictures;
+  std::vector<Node*> crowd;
+  for (int i = 0; i < 30; ++i) {
+    Node& node = *crowd.emplace_back(&canvas.AddChild("Crowd"));
+    node.SetSize({800, 800});
+    node.Add<Image>(pictures.emplace_back(std::make_shared<const SpriteData>(
+        SpriteData{.size = Vec2(800), .paint = [](Painter& painter) { painter.Shade([](Vec2) { return kBlue; }); }})));
+  }
+  offscreen.Capture();
+  ASSERT_GT(TextureStore::InUse().atlasSide, side);
+
+  for (Node* node : crowd) node->SetActive(false);
+  offscreen.Draw();
+  // A game that draws seldom, as one in the background or the monkey does, still gives the memory back.
+  std::this_thread::sleep_for(std::chrono::milliseconds(10500));
+  offscreen.Draw();
+  offscreen.Draw();
+  EXPECT_EQ(TextureStore::InUse().atlasSide, side);
 }
 
 }  // namespace
