@@ -67,6 +67,24 @@ TEST_F(TextureStoreTest, ALargePictureThatNoLongerShowsIsGivenBackAndPaintedAgai
   EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(TextureStoreTest, LargePicturesThatNoLongerShowKeepAtMostFourMegabytesOfTextures) {
+  offscreen.Capture();
+  const int bare = Textures();
+  std::vector<Node*> shown;
+  for (int i = 0; i < 3; ++i) {
+    Node& image = *shown.emplace_back(&canvas.AddChild("Large"));
+    image.SetSize({1440, 1440});
+    image.Add<Image>(Large());
+  }
+  offscreen.Capture();
+  ASSERT_EQ(Textures(), bare + 3);
+  for (Node* image : shown) image->SetActive(false);
+  offscreen.Draw();
+  offscreen.Draw();
+  // Each is 720 pixels a side on this screen: two fit.
+  EXPECT_EQ(Textures(), bare + 2);
+}
+
 TEST_F(TextureStoreTest, ALargePicturePaintedAheadIsKeptWhetherItShowsOrNot) {
   offscreen.Capture();
   const int bare = Textures();
