@@ -151,7 +151,9 @@ void CanvasPass::AddCover(const CanvasQuad& quad, const TextureStore::Entry& pic
   const float top = std::max(static_cast<float>(picture.opaqueRows.x + 1) / rows, quad.uv.min.y);
   const float bottom = std::min(static_cast<float>(picture.opaqueRows.y - 1) / rows, quad.uv.max.y);
   if (top >= bottom || quad.uv.min.y >= quad.uv.max.y) return;
-  const auto heightAt = [&](float v) { return glm::mix(ul.y, ll.y, (v - quad.uv.min.y) / quad.uv.Size().y); };
+  const auto heightAt = [&quad, upper = ul.y, lower = ll.y](float v) {
+    return glm::mix(upper, lower, (v - quad.uv.min.y) / quad.uv.Size().y);
+  };
   const Vec2 half = Screen::CanvasSize() / 2.0f;
   const Vec2 low =
       glm::max(Vec2(std::min(ll.x, lr.x), std::min(heightAt(top), heightAt(bottom))), glm::max(quad.clip.min, -half));
