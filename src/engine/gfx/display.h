@@ -34,8 +34,7 @@ class Offscreen {
   Offscreen();
   ~Offscreen();
 
-  /// Draws the current frame as the window would. It is done by the next Draw, Capture or Drawn, and the renderer may
-  /// finish it in the meantime.
+  /// Draws the current frame as the window would, and waits until it is done.
   void Draw();
   /// Draws the current frame at the best quality, with every picture painted.
   Bitmap Capture();

@@ -17,12 +17,9 @@ Offscreen::Offscreen() : mState(std::make_unique<State>()) {}
 
 Offscreen::~Offscreen() = default;
 
-// The frame before is finished only now, so that a software renderer's threads shade it while the game works out
-// this one; no more than one frame is ever waiting.
 void Offscreen::Draw() {
-  glFinish();
   mState->renderer.Draw(Canvas::Collect(), Renderer::SuitableQuality());
-  glFlush();
+  glFinish();
 }
 
 Bitmap Offscreen::Capture() {

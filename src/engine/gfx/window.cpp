@@ -2,12 +2,10 @@
 #include <chrono>
 #include <csignal>
 #include <thread>
-#include <utility>
 
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/gfx/display.h"
-#include "engine/gfx/gl.h"
 #include "engine/gfx/gl_context.h"
 #include "engine/gfx/renderer.h"
 #include "engine/ui/canvas.h"
@@ -72,19 +70,10 @@ struct Window::State {
     return pixel - Vec2((Pixels() - PictureSize()) / 2);
   }
 
-  /// A software renderer shades a frame on its own threads once it is handed over, so there the frame is shown only
-  /// at the start of the next one, and the game works out the next frame while the renderer finishes this one.
   void Draw() {
-    ShowDrawn();
     renderer.Draw(Canvas::Collect(), quality);
     renderer.Present(Pixels());
-    if (quality != Quality::Fast) return SDL_GL_SwapWindow(context.window());
-    glFlush();
-    drawnUnshown = true;
-  }
-
-  void ShowDrawn() {
-    if (std::exchange(drawnUnshown, false)) SDL_GL_SwapWindow(context.window());
+    SDL_GL_SwapWindow(context.window());
   }
 
   void HeedDevice() const {
@@ -95,7 +84,6 @@ struct Window::State {
   }
 
   void SetInFront(Engine& engine, bool front) {
-    if (!front) ShowDrawn();
     inFront = front;
     if (!front) Input::Cancel();
     Audio::Suspend(!front);
@@ -120,10 +108,7 @@ struct Window::State {
         return;
       case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::SetSize(PictureSize()); [[fallthrough]];
       case SDL_WINDOWEVENT_EXPOSED:
-        if (!inFront) {
-          Draw();
-          ShowDrawn();
-        }
+        if (!inFront) Draw();
         return;
       default: return;
     }
@@ -166,7 +151,6 @@ struct Window::State {
   Quality quality = Renderer::SuitableQuality();
   bool inFront = true;
   bool closed = false;
-  bool drawnUnshown = false;
 };
 
 Window::Window(const std::string& title, glm::ivec2 size) : mState(std::make_unique<State>(title, size)) {
