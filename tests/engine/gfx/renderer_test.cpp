@@ -12,7 +12,7 @@
 #include "engine/gfx/mesh_builder.h"
 #include "engine/gfx/paint_queue.h"
 #include "engine/ui/canvas.h"
-#include "support/engine_test.h"
+#include "support/drawing_test.h"
 #include "support/pixels.h"
 
 namespace pellora {
@@ -21,23 +21,8 @@ namespace {
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 
-class RendererTest : public EngineTest {
+class RendererTest : public DrawingTest {
  protected:
-  RendererTest() {
-    Screen::SetSize({360, 640});
-    Scene::Create("Camera").Add<Camera>();
-    canvas.Add<Canvas>();
-  }
-
-  /// A sprite of one colour that counts how often it is painted.
-  Sprite Plain(Color color, float side) {
-    const auto paint = [this, color](Painter& painter) {
-      ++paintings;
-      painter.Shade([color](Vec2) { return color; });
-    };
-    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(side), .paint = paint});
-  }
-
   static Node& Place(const Mesh& mesh, const Material& material, Vec3 position) {
     Node& node = Scene::Create("Thing");
     node.SetPosition(position);
@@ -49,11 +34,6 @@ class RendererTest : public EngineTest {
     const glm::ivec2 pixel = Camera::Main()->WorldToScreen(point);
     return PixelAt(picture, pixel.x, picture.height - 1 - pixel.y);
   }
-
-  Node& canvas = Scene::Create("Canvas");
-  Offscreen offscreen;
-  /// Painted on the paint threads, read on this one.
-  std::atomic<int> paintings = 0;
 };
 
 TEST_F(RendererTest, DrawsMeshesTheirShadowsAndAClippedCanvas) {

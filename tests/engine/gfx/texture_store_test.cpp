@@ -2,13 +2,11 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/gfx/camera.h"
 #include "engine/gfx/canvas_pass.h"
-#include "engine/gfx/display.h"
 #include "engine/gfx/paint_queue.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/ui/canvas.h"
-#include "support/engine_test.h"
+#include "support/drawing_test.h"
 #include "support/pixels.h"
 
 namespace pellora {
@@ -18,29 +16,12 @@ constexpr Color kBlue{0, 0, 1};
 /// Longer than a large picture is kept while nothing draws it.
 constexpr double kLongIdle = 31;
 
-class TextureStoreTest : public EngineTest {
+class TextureStoreTest : public DrawingTest {
  protected:
-  TextureStoreTest() {
-    Screen::SetSize({360, 640});
-    Scene::Create("Camera").Add<Camera>();
-    canvas.Add<Canvas>();
-  }
-
   /// Large enough on the screen for a texture of its own.
-  Sprite Large() {
-    const auto paint = [this](Painter& painter) {
-      ++paintings;
-      painter.Shade([](Vec2) { return kBlue; });
-    };
-    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(1440), .paint = paint});
-  }
+  Sprite Large() { return Plain(kBlue, 1440); }
 
   static int Textures() { return TextureStore::InUse().textures; }
-
-  Node& canvas = Scene::Create("Canvas");
-  Offscreen offscreen;
-  /// Painted on the paint threads, read on this one.
-  std::atomic<int> paintings = 0;
 };
 
 TEST_F(TextureStoreTest, ALargePictureThatNoLongerShowsIsGivenBackAndPaintedAgainWhenItShows) {
@@ -130,8 +111,7 @@ TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   auto& image = passing.Add<Image>();
   std::vector<Sprite> passed;
   for (int i = 0; i < 40; ++i) {
-    image.sprite = passed.emplace_back(std::make_shared<const SpriteData>(
-        SpriteData{.size = Vec2(800), .paint = [](Painter& painter) { painter.Shade([](Vec2) { return kBlue; }); }}));
+    image.sprite = passed.emplace_back(Plain(kBlue, 800));
     offscreen.Capture();
   }
   passing.SetActive(false);
@@ -152,8 +132,7 @@ TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterH
   for (int i = 0; i < 30; ++i) {
     Node& node = *crowd.emplace_back(&canvas.AddChild("Crowd"));
     node.SetSize({800, 800});
-    node.Add<Image>(pictures.emplace_back(std::make_shared<const SpriteData>(
-        SpriteData{.size = Vec2(800), .paint = [](Painter& painter) { painter.Shade([](Vec2) { return kBlue; }); }})));
+    node.Add<Image>(pictures.emplace_back(Plain(kBlue, 800)));
   }
   offscreen.Capture();
   ASSERT_GT(TextureStore::InUse().atlasSide, side);
