@@ -356,16 +356,17 @@ int ScenePass::Draw(glm::ivec2 rows) {
   // A software renderer sets up the triangles on this thread and rasterizes them on its own only once they are
   // handed over, so the first half goes as soon as it is set up, and the renderer's threads shade it while this one
   // sets up the rest.
-  int64_t triangles = 0;
-  for (const Batch& batch : mBatches) triangles += int64_t{batch.count} * batch.key.drawn->indexCount;
-  int64_t handedOver = mQuality == Quality::Fast ? triangles / 2 : -1;
+  const auto corners = [](const Batch& batch) { return int64_t{batch.count} * batch.key.drawn->indexCount; };
+  int64_t all = 0;
+  for (const Batch& batch : mBatches) all += corners(batch);
+  bool handOver = mQuality == Quality::Fast;
   int64_t setUp = 0;
   for (const Batch& batch : mBatches) {
-    if (handedOver >= 0 && setUp >= handedOver) {
+    if (handOver && 2 * setUp >= all) {
       glFlush();
-      handedOver = -1;
+      handOver = false;
     }
-    setUp += int64_t{batch.count} * batch.key.drawn->indexCount;
+    setUp += corners(batch);
     if (batch.key.blend != Material::Blend::Opaque) {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);
