@@ -10,6 +10,7 @@
 #include "board/ms_base_object.h"
 #include "board/off_line_dialog.h"
 #include "board/pieces.h"
+#include "board/save_moment.h"
 #include "engine/core/screen.h"
 #include "engine/gfx/camera.h"
 #include "engine/scene/scene.h"
@@ -79,7 +80,7 @@ void GameMain::Update() {
   GameManager::SaveRateMap();
   GameManager::TimeCheck();
   DataCore::Singleton().Save();
-  GameManager::GetInstance().SaveSceneChip();
+  SaveMoment::Now();
 }
 
 void GameMain::InitCamera() {

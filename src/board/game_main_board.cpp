@@ -148,7 +148,7 @@ void GameMain::ReloadScene() {
 }
 
 void GameMain::RefreshGameSceneFixedObject() {
-  if (PlaceSelectedMachine()) GameManager::GetInstance().SaveSceneChip();
+  if (PlaceSelectedMachine()) SaveMoment::Now();
 }
 
 }  // namespace pellora

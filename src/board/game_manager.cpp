@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/game_main.h"
+#include "board/save_moment.h"
 #include "engine/core/run_local.h"
 #include "engine/scene/scene.h"
 #include "foundation/const.h"
@@ -73,7 +74,7 @@ void GameManager::OnEnterBackground() {
   SaveRateMap();
   DataCore::Singleton().Save();
   LocalStorage::SetLong(kBackgroundTimeKey, PUtils::GetCurrentTimestamp());
-  SaveSceneChip();
+  SaveMoment::Now();
   mStartPlayGame = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,9 +84,9 @@ class GameManager final : public Component {
 
   // The board file's writer: game_manager_save.cpp
 
-  /// Saves the board and the stored settings as one moment (see SaveMoment). Before the board is loaded, only the
-  /// settings.
-  void SaveSceneChip();
+  /// Writes the board file to `file` and answers its bytes; nothing without a board or when it cannot be written.
+  /// SaveMoment writes it beside the player's file and puts it in place once the stored settings hold its digest.
+  std::optional<std::string> SaveSceneChip(const std::filesystem::path& file);
   /// The board file's bytes; nothing without a board.
   std::optional<std::string> BoardBytes();
   /// While the game is in play, the time of each save is the last that it is known to have run, so that a launch after

@@ -2,7 +2,6 @@
 #include "board/game_manager.h"
 #include "board/level_option.h"
 #include "board/ms_base_object.h"
-#include "board/save_moment.h"
 #include "foundation/tools.h"
 #include "sdk/kv_utils.h"
 
@@ -12,7 +11,11 @@ std::filesystem::path board_file::Path() {
   return std::filesystem::path(KVUtils::GetWritableFolderPath("data")) / "Save.txt";
 }
 
-void GameManager::SaveSceneChip() { SaveMoment::Now(); }
+std::optional<std::string> GameManager::SaveSceneChip(const std::filesystem::path& file) {
+  std::optional<std::string> board = BoardBytes();
+  if (board && !Tools::WriteByteToFile(*board, file)) board.reset();
+  return board;
+}
 
 std::optional<std::string> GameManager::BoardBytes() {
   const Node* root = LevelOption::Root();

@@ -61,13 +61,9 @@ void SaveMoment::Now() {
   gState->requested = false;
   gState->lastSave = Time::SinceStartup();
   std::optional<std::string> board;
-  if (gState->boardLoaded) board = GameManager::GetInstance().BoardBytes();
+  if (gState->boardLoaded) board = GameManager::GetInstance().SaveSceneChip(NextPath());
   // A board that cannot be written keeps the last one with its digest, and the settings go on being saved.
-  if (board && Tools::WriteByteToFile(*board, NextPath())) {
-    Prefs::SetString(kDigestKey, PUtils::MD5Encrypt(*board));
-  } else {
-    board.reset();
-  }
+  if (board) Prefs::SetString(kDigestKey, PUtils::MD5Encrypt(*board));
   GameManager::GetInstance().StampSaveTime();
   if (!Prefs::Flush() || !board) return;
   std::error_code error;

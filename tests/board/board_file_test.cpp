@@ -4,6 +4,7 @@
 
 #include "board/board_test.h"
 #include "board/pieces.h"
+#include "board/save_moment.h"
 #include "engine/gfx/mesh.h"
 #include "engine/physics/physics.h"
 #include "foundation/tools.h"
@@ -76,7 +77,7 @@ TEST_F(BoardFileTest, BringsBackPosesAndParentsButNotWhatWasBeingRemoved) {
   Put("Gift", kOnBed).SetParent(&leaving);
   leaving.SetName("destoryNode");
 
-  GameManager::GetInstance().SaveSceneChip();
+  SaveMoment::Now();
   Main().RefreshGameFromGameLevel();
 
   ASSERT_THAT(Ids(), ElementsAre("Dollar3", "4_2"));
@@ -158,11 +159,11 @@ TEST_F(BoardFileTest, ADamagedBlockOfMotionLeavesTheBoardStillButWhole) {
 
 TEST_F(BoardFileTest, KeepsTheOldFileWhenAWriteFails) {
   OpenTable();
-  GameManager::GetInstance().SaveSceneChip();
+  SaveMoment::Now();
   const std::string before = ReadFile(board_file::Path());
   std::filesystem::create_symlink("/dev/full", board_file::Path().string() + ".next.tmp");
   Main().DeleteGameSceneOldData();
-  GameManager::GetInstance().SaveSceneChip();
+  SaveMoment::Now();
   EXPECT_EQ(ReadFile(board_file::Path()), before);
   EXPECT_THAT(Log(), HasSubstr("Could not write"));
 }

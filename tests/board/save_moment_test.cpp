@@ -144,7 +144,7 @@ TEST_F(SaveMomentTest, AnAdvertsRevenueWaitsForTheNextSave) {
 // balances, or the other way round.
 TEST_F(SaveMomentTest, ASaveCutShortIsFinishedOrForgottenWhole) {
   OpenTable();
-  GameManager::GetInstance().SaveSceneChip();
+  SaveMoment::Now();
   const std::string saved = ReadFile(board_file::Path());
   Main().DeleteGameSceneOldData();
   Put("chip05", kOnBed);

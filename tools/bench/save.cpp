@@ -8,7 +8,7 @@
 #include "bench/measure.h"
 #include "bench/scenes.h"
 #include "board/board_tally.h"
-#include "board/game_manager.h"
+#include "board/save_moment.h"
 #include "drive/gallery.h"
 #include "drive/game_state.h"
 #include "engine/gfx/canvas_pass.h"
@@ -40,7 +40,7 @@ void MeasureBoardSave(Figures& figures) {
   for (int save = 0; save < kSaves; ++save) {
     game.driver.Frame();
     const auto watch = Stopwatch::Real();
-    GameManager::GetInstance().SaveSceneChip();
+    SaveMoment::Now();
     saves.Add(watch.Milliseconds());
   }
   FreshGame::RequireNoFaults();

@@ -9,7 +9,7 @@
 #include "backend/server2.h"
 #include "board/board_file.h"
 #include "board/game_main.h"
-#include "board/game_manager.h"
+#include "board/save_moment.h"
 #include "drive/driver.h"
 #include "drive/scripted_host.h"
 #include "drive/temp_folder.h"
@@ -172,7 +172,7 @@ Target BoardFile() {
     GameMain::Singleton()->DeleteGameSceneOldData();
     GameMain::Singleton()->LoadSceneData();
     session.driver.Wait(kSettleTime);
-    GameManager::GetInstance().SaveSceneChip();
+    SaveMoment::Now();
     session.Check();
   });
 }

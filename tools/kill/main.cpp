@@ -9,7 +9,6 @@
 
 #include "app/program.h"
 #include "board/board_file.h"
-#include "board/game_manager.h"
 #include "board/save_moment.h"
 #include "drive/temp_folder.h"
 #include "engine/core/log.h"
@@ -58,7 +57,7 @@ struct Player {
       : driver(std::max(Journal::Shared().Last().unixNow, Driver::kDefaultNow)), monkey(driver, seed) {
     driver.settings = settings;
     monkey.afterFrame = [this] {
-      if (savesEveryFrame && TableIsUp()) GameManager::GetInstance().SaveSceneChip();
+      if (savesEveryFrame && TableIsUp()) SaveMoment::Now();
       Journal::Shared().NoteFrameEnd(driver.UnixNow(), fs::exists(board_file::Path()));
       if (!killsAtWorstMoments) return;
       const std::string_view moment = monkey::WorstMoment();
