@@ -247,7 +247,7 @@ int ScenePass::UpdateStillLayer(bool& changed) {
   /// Frames that a caster stands still before it joins the layer, and the share of the layer that may wait to join:
   /// each redrawing of the layer costs as much as drawing all that it holds.
   constexpr int kStillFrames = 30;
-  constexpr int kWaitingShare = 8;
+  constexpr float kWaitingShare = 1.0f / 8;
 
   bool holds = mLayerCount >= 0;
   int kept = 0, waiting = 0;
@@ -268,7 +268,7 @@ int ScenePass::UpdateStillLayer(bool& changed) {
   std::erase_if(mTracks, [this](const auto& pair) { return pair.second.frame != mFrame; });
   // A caster of the layer that has gone leaves its shadow behind until the layer is redrawn.
   holds &= kept == mLayerCount;
-  if (holds && waiting * kWaitingShare <= mLayerCount) return 0;
+  if (holds && waiting <= kWaitingShare * mLayerCount) return 0;
 
   changed = true;
   std::vector<const Caster*> still;
