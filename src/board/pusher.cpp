@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/run_local.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
@@ -66,7 +67,10 @@ void Pusher::RestorePhase(const Phase& phase) {
                      std::abs(phase.time) <= kMostTime && std::abs(phase.speed) <= kPi &&
                      std::abs(phase.length) <= kMostTravel && near(phase.startZ) && near(phase.z) &&
                      phase.widthScale > 0 && phase.widthScale <= kLongPushWidth;
-  if (!sound) return;
+  if (!sound) {
+    log::Error("The pusher's saved phase is left out, and the pusher starts its strokes afresh");
+    return;
+  }
   mStroke = static_cast<Stroke>(phase.stroke);
   mTime = phase.time;
   mSpeed = phase.speed;

@@ -51,5 +51,30 @@ TEST_F(PusherTest, MakesOneLongPushAfterTheNextReturn) {
   Wait(9);
 }
 
+// A saved phase that cannot be this pusher's is left out with a word in the log, as the rest of a damaged block of
+// motion is, and the strokes go on as they were.
+TEST_F(PusherTest, LeavesOutAnAbsurdSavedPhaseAndSaysSo) {
+  Wait(1);
+  const Pusher::Phase sound = Pusher::Singleton()->SavedPhase();
+  const std::pair<const char*, void (*)(Pusher::Phase&)> cases[] = {
+      {"no such stroke", [](Pusher::Phase& phase) { phase.stroke = 9; }},
+      {"a stroke of days", [](Pusher::Phase& phase) { phase.time = 1e6f; }},
+      {"off the table", [](Pusher::Phase& phase) { phase.z += 500; }},
+      {"no width", [](Pusher::Phase& phase) { phase.widthScale = 0; }}};
+  for (const auto& [name, spoil] : cases) {
+    SCOPED_TRACE(name);
+    Pusher::Phase absurd = sound;
+    spoil(absurd);
+    Pusher::Singleton()->RestorePhase(absurd);
+    EXPECT_EQ(Pusher::Singleton()->SavedPhase().z, sound.z);
+    EXPECT_EQ(Pusher::Singleton()->SavedPhase().widthScale, sound.widthScale);
+  }
+  const std::string log = Log();
+  int lines = 0;
+  for (size_t at = 0; (at = log.find("The pusher's saved phase is left out", at)) != std::string::npos; ++at) ++lines;
+  EXPECT_EQ(lines, 4);
+  EXPECT_NEAR(SecondsTo(-73.3f), 1.356, 0.04) << "the stroke went on as it was";
+}
+
 }  // namespace
 }  // namespace pellora
