@@ -22,14 +22,11 @@ class SaveMomentTest : public BoardTest {
     return positions;
   }
 
-  /// Goes on in a copy of the data folder as it is now, as a launch after a kill would find it. Answers the board file
-  /// that the kill left.
+  /// Launches after a kill, and answers the board file that the kill left.
   std::string LaunchAfterAKill() {
-    const fs::path copy = killed.Path() / "data";
-    fs::copy(settings.dataFolder, copy, fs::copy_options::recursive);
-    const std::string board = ReadFile(copy / board_file::Path().lexically_relative(settings.dataFolder));
-    Quit();  // What the quit saves goes to the original, not to the copy.
-    Relaunched(copy);
+    const fs::path file = board_file::Path().lexically_relative(settings.dataFolder);
+    const std::string board = ReadFile(Kill() / file);
+    Launch();
     return board;
   }
 
@@ -49,8 +46,6 @@ class SaveMomentTest : public BoardTest {
     }
     return seconds;
   }
-
-  TempFolder killed;
 };
 
 // The starting table, left alone, loses nothing; quit at any moment of its play, it loses nothing after the relaunch

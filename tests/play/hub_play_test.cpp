@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <list>
 #include <regex>
 
 #include "backend/backend_test.h"
@@ -276,7 +274,6 @@ TEST_F(HubPlay, ThePhoneStepSaysWhichFieldIsWrongBeforeItSends) {
 
 // Cut off by a quit, or by a kill that leaves the data folder as it was a frame after the press.
 TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
-  std::list<TempFolder> kills;
   for (const auto& [lost, kill] : {std::pair(false, false), {true, false}, {false, true}, {true, true}}) {
     SCOPED_TRACE(std::string(lost ? "the host never had it" : "the host may have it") + (kill ? ", killed" : ""));
     Skip(3600);  // The host sends a number only so many codes an hour.
@@ -295,12 +292,7 @@ TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
 
     // Gone before the answer is read, and back when the history cannot be had: the hold stays, and no second
     // application goes out beside it.
-    if (kill) {
-      const std::filesystem::path copy = kills.emplace_back().Path() / "data";
-      std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
-      Quit();
-      settings.dataFolder = copy;
-    }
+    if (kill) Kill();
     Quit();
     Set("local.refuse", "/api/cash_apply_list");
     Launch();

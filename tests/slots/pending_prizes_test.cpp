@@ -1,5 +1,4 @@
-#include <filesystem>
-
+#include "slots/pending_prizes.h"
 #include "board/level_option.h"
 #include "board/ms_base_object.h"
 #include "engine/storage/prefs.h"
@@ -7,7 +6,6 @@
 #include "foundation/cache.h"
 #include "foundation/statistics.h"
 #include "slots/celebrations.h"
-#include "slots/pending_prizes.h"
 #include "slots/slots_test.h"
 
 namespace pellora {
@@ -42,17 +40,6 @@ class PendingPrizesTest : public SlotsTest {
     }
     return count;
   }
-
-  /// Goes on from a copy of the data folder as it is now, as a launch after a kill would find it.
-  void LaunchAfterAKill() {
-    const std::filesystem::path copy = killed.Path() / "data";
-    std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
-    Quit();
-    settings.dataFolder = copy;
-    Launch();
-  }
-
-  TempFolder killed;
 
   /// Relaunches, and clears what the board file brought back before any prize drops again.
   void RelaunchQuiet() {
@@ -111,7 +98,8 @@ TEST_F(PendingPrizesTest, AKillInMidPrizeKeepsWhatDroppedAndWhatIsLeftInStep) {
   ASSERT_TRUE(WaitUntil([&] { return dropped() >= 10; }, 20));
   Wait(0.1);
 
-  LaunchAfterAKill();
+  Kill();
+  Launch();
   ASSERT_THAT(Kinds(), ElementsAre(Kind::Spin));
   EXPECT_EQ(dropped() + PendingPrizes::Entries()[0].count, 25);
   ASSERT_TRUE(WaitUntil([] { return PendingPrizes::Entries().empty(); }, 30));

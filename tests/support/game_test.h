@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <iostream>
+#include <list>
 
 #include "drive/driver.h"
 #include "drive/game_state.h"
@@ -61,6 +63,16 @@ class GameTest : public testing::Test, protected Driver {
     Driver::Quit();
   }
 
+  /// Ends the run as a kill would: the next launch finds the data folder as it is now. The game goes on from a copy of
+  /// it, and what the quit saves goes to the original. Answers the copy.
+  std::filesystem::path Kill() {
+    const std::filesystem::path copy = mKilled.emplace_back().Path() / "data";
+    std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
+    Quit();
+    settings.dataFolder = copy;
+    return copy;
+  }
+
   static GameState State() { return GameState::Read(); }
   std::string Log() const { return captured.Text(); }
 
@@ -71,6 +83,8 @@ class GameTest : public testing::Test, protected Driver {
 
  private:
   bool mLaunched = false;
+  /// The data folders that kills left.
+  std::list<TempFolder> mKilled;
 };
 
 }  // namespace pellora
