@@ -41,7 +41,9 @@ std::string Base64(std::string_view bytes);
 std::string Sha1Hex(std::string_view bytes);
 /// SHA-256 of the bytes in lower-case hex: how the host keeps the secrets that it is shown.
 std::string Sha256Hex(std::string_view bytes);
-/// HMAC-SHA256 of the bytes under the key, in lower-case hex.
+/// HMAC-SHA256 of the bytes under the key, in lower-case hex: how it checks the login's access tokens and the
+/// offerwall's reward callbacks. The client's stand-ins sign them with a twin (platform/desktop/signed_text.h), as the
+/// host shares no code with the client that it answers, just as a real host shares none with the services it checks.
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 /// The bytes that a text of hex digit pairs spells, or nothing.
 std::optional<std::string> FromHex(std::string_view hex);
