@@ -7,10 +7,10 @@
 #include "engine/storage/prefs.h"
 #include "foundation/main_thread.h"
 #include "foundation/number_text.h"
-#include "localhost/signing_key.h"
 #include "localhost/text.h"
 #include "platform/desktop/desktop_offerwall.h"
 #include "platform/desktop/signed_text.h"
+#include "platform/secrets.h"
 
 namespace pellora {
 namespace {
@@ -56,11 +56,11 @@ void Game::Start() {
 
 platform::Config Game::Connect(const Settings& settings, const CalendarClock& clock) {
   platform::Config config = settings.config;
-  if (config.signingKey.empty()) config.signingKey = localhost::KeptSigningKey(mFolder.Path() / "signing_key");
-  config.installSecret = localhost::KeptSigningKey(mFolder.Path() / "install_secret");
+  if (config.signingKey.empty()) config.signingKey = platform::KeptSecret(mFolder.Path() / "signing_key");
+  config.installSecret = platform::KeptSecret(mFolder.Path() / "install_secret");
   // The stand-ins' secrets are not kept: only the host that the game starts itself can know one made for this run.
-  if (config.loginKey.empty()) config.loginKey = localhost::RandomSecret();
-  if (config.offerwallSecret.empty()) config.offerwallSecret = localhost::RandomSecret();
+  if (config.loginKey.empty()) config.loginKey = platform::NewSecret();
+  if (config.offerwallSecret.empty()) config.offerwallSecret = platform::NewSecret();
 
   if (config.recordHost.empty() && config.adminHost.empty()) {
     localhost::Options options = settings.host;

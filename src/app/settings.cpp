@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "localhost/signing_key.h"
+#include "platform/secrets.h"
 
 namespace pellora {
 namespace {
@@ -83,10 +83,10 @@ std::vector<Row> Rows(Config& c) {
       {"record_host", Address(c.recordHost), "The host of accounts, balances and the arena"},
       {"admin_host", Address(c.adminHost), "The host of cash-outs and advert reports"},
       {"web_host", Address(c.webHost), "The host of the terms and privacy pages"},
-      {"signing_key", Checked(c.signingKey, "32 letters and digits", localhost::IsSigningKey), "Signs the requests"},
-      {"login_key", Checked(c.loginKey, "32 letters and digits", localhost::IsSigningKey),
+      {"signing_key", Checked(c.signingKey, "32 letters and digits", platform::IsSecret), "Signs the requests"},
+      {"login_key", Checked(c.loginKey, "32 letters and digits", platform::IsSecret),
        "Signs the login stand-in's access tokens"},
-      {"offerwall_secret", Checked(c.offerwallSecret, "32 letters and digits", localhost::IsSigningKey),
+      {"offerwall_secret", Checked(c.offerwallSecret, "32 letters and digits", platform::IsSecret),
        "Signs the offerwall stand-in's reward callbacks"},
       {"support_mail", Word(c.supportMail), "Where the player's mail goes"},
       {"language", Choice(c.language, {kLanguages.begin(), kLanguages.end()}), "The language of the texts"},
