@@ -4,6 +4,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 
 namespace pellora {
 namespace {
@@ -70,7 +71,7 @@ CanvasPass::~CanvasPass() { std::erase(Passes(), this); }
 void CanvasPass::Prepare(const CanvasList& quads, bool whole) {
   const Rect screen = Rect::Around({0, 0}, Screen::CanvasSize());
   const float pixelsPerUnit = PixelsPerUnit();
-  mTextures.BeginFrame();
+  mTextures.BeginFrame(Time::SinceStartup());
   std::vector<std::pair<const CanvasQuad*, const TextureStore::Entry*>> shown;
   for (const CanvasQuad& quad : quads) {
     if (IsVisible(quad, screen))

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
+#include "engine/core/time.h"
 #include "engine/gfx/camera.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
@@ -36,7 +37,7 @@ void ScenePass::Prepare(const Camera& camera, Quality quality) {
   std::erase_if(mShapes, [this](const auto& pair) {
     return pair.second.source.expired() || mFrame - pair.second.lastFrame > kIdleFrames;
   });
-  mTextures.BeginFrame();
+  mTextures.BeginFrame(Time::SinceStartup());
   PlaceSun();
   BuildBatches(Gather());
 

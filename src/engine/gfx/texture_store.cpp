@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <tuple>
 
-#include "engine/core/time.h"
 #include "engine/scene/world.h"
 
 namespace pellora {
@@ -29,9 +29,10 @@ constexpr int kIdleArea = 1024 * 1024;
 constexpr double kIdleTime = 30;
 /// The share of the atlas that a repacking fills.
 constexpr float kKeptShare = 0.55f;
-/// After a repacking, the time before an atlas that grew for a crowded moment may shrink again. It is counted in time,
-/// not in frames: what draws seldom, as the monkey does, would otherwise keep a grown atlas for an hour.
-constexpr auto kTimeBeforeShrinking = std::chrono::seconds(10);
+/// In seconds of the frame clock: after a repacking, the time before an atlas that grew for a crowded moment may shrink
+/// again. It is counted in time, not in frames: what draws seldom, as the monkey does, would otherwise keep a grown
+/// atlas for an hour.
+constexpr double kTimeBeforeShrinking = 10;
 
 /// The stores that exist, on the one thread that draws.
 std::vector<const TextureStore*>& Stores() {
@@ -130,15 +131,15 @@ TextureStore::Usage TextureStore::InUse() {
   return usage;
 }
 
-void TextureStore::BeginFrame() {
-  const double now = Time::SinceStartup();
+void TextureStore::BeginFrame(double now) {
+  // A new run's clock starts again from naught, and counts as later than what was seen.
+  const auto since = [now](double then) { return now < then ? std::numeric_limits<double>::infinity() : now - then; };
+  mNow = now;
   std::erase_if(mEntries, [&](const auto& pair) {
     const Entry& entry = pair.second;
     if (entry.sprite.expired()) return true;
     const bool idle = !entry.place && !entry.painting && entry.lastFrame < mFrame;
-    // A new run's clock starts again from naught, and counts as later than what was seen.
-    return idle && !entry.kept && mPainting == Painting::Aside &&
-           (now - entry.lastSeen >= kIdleTime || now < entry.lastSeen);
+    return idle && !entry.kept && mPainting == Painting::Aside && since(entry.lastSeen) >= kIdleTime;
   });
   std::vector<std::pair<uint64_t, Key>> idle;
   for (const auto& [key, entry] : mEntries) {
@@ -153,7 +154,7 @@ void TextureStore::BeginFrame() {
     if (area > kIdleArea) mEntries.erase(key);
   }
   // Repacking sizes the atlas for what the last frame drew, so a large one lets go of what went unused.
-  if (PaintQueue::Clock::now() - mLastRepackTime >= kTimeBeforeShrinking && SideFor(mFrame) < mSide) Repack();
+  if (since(mLastRepackTime) >= kTimeBeforeShrinking && SideFor(mFrame) < mSide) Repack();
   ++mFrame;
 }
 
@@ -162,7 +163,7 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   const auto [found, isNew] = mEntries.try_emplace({sprite.get(), size.x, size.y});
   Entry& entry = found->second;
   entry.lastFrame = mFrame;
-  entry.lastSeen = Time::SinceStartup();
+  entry.lastSeen = mNow;
   entry.ahead = false;
   if (isNew) {
     entry.sprite = sprite;
@@ -201,7 +202,7 @@ TextureStore::Entry* TextureStore::Aside(const Sprite& sprite, glm::ivec2 size, 
   entry.size = size;
   // Drawn in no frame yet, so that no frame waits for it; and kept until it is first drawn.
   entry.lastFrame = mFrame > 0 ? mFrame - 1 : 0;
-  entry.lastSeen = Time::SinceStartup();
+  entry.lastSeen = mNow;
   entry.ahead = true;
   entry.painting = PaintQueue::Post(sprite, size, ahead);
   return &entry;
@@ -216,7 +217,7 @@ const TextureStore::Entry* TextureStore::StandIn(const Entry& entry) {
   }
   if (best) {
     best->lastFrame = mFrame;
-    best->lastSeen = Time::SinceStartup();
+    best->lastSeen = mNow;
   }
   return best;
 }
@@ -320,7 +321,7 @@ int TextureStore::SideFor(uint64_t frame) const {
 
 void TextureStore::Repack() {
   mLastRepack = mFrame;
-  mLastRepackTime = PaintQueue::Clock::now();
+  mLastRepackTime = mNow;
   const int side = SideFor(mFrame);
   std::vector<std::pair<Key, Entry*>> shared;
   for (auto& [key, entry] : mEntries) {

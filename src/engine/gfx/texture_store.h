@@ -64,8 +64,8 @@ class TextureStore {
 
   /// Lets go of pictures that are no longer needed, and with them of the entries of earlier frames. A store that paints
   /// aside lets go of a large picture that has not been drawn for a while, as it paints it again without a frame
-  /// waiting.
-  void BeginFrame();
+  /// waiting. `now` is the frame clock, in seconds: all that the store times, until the next frame, counts on it.
+  void BeginFrame(double now);
   /// Paints the sprite if need be; no sprite gives plain white. It may move other entries, so make all the requests of
   /// a frame before asking where any of them lies.
   const Entry& Request(const Sprite& sprite, glm::ivec2 size);
@@ -113,7 +113,9 @@ class TextureStore {
   std::map<Key, Entry> mEntries;
   uint64_t mFrame = 0;
   uint64_t mLastRepack = 0;
-  PaintQueue::Clock::time_point mLastRepackTime = PaintQueue::Clock::now();
+  /// On the frame clock, in seconds.
+  double mNow = 0;
+  double mLastRepackTime = 0;
 };
 
 }  // namespace pellora

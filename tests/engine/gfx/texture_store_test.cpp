@@ -1,6 +1,5 @@
 #include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "engine/gfx/canvas_pass.h"
 #include "engine/gfx/paint_queue.h"
@@ -139,8 +138,12 @@ TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterH
 
   for (Node* node : crowd) node->SetActive(false);
   offscreen.Draw();
-  // A game that draws seldom, as one in the background or the monkey does, still gives the memory back.
-  std::this_thread::sleep_for(std::chrono::milliseconds(10500));
+  // A game that draws seldom, as one in the background or the monkey does, still gives the memory back, on the run's
+  // own clock.
+  Wait(9);
+  offscreen.Draw();
+  EXPECT_GT(TextureStore::InUse().atlasSide, side) << "a crowded moment that comes back soon finds the room";
+  Wait(1.5);
   offscreen.Draw();
   offscreen.Draw();
   EXPECT_EQ(TextureStore::InUse().atlasSide, side);
