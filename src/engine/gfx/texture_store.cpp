@@ -328,10 +328,11 @@ void TextureStore::Repack() {
     if (entry.place) shared.emplace_back(key, &entry);
   }
 
-  // What the frame draws stays, then what was painted ahead for a screen that opens again, then the most recent.
+  // What the frame draws stays, then what was painted ahead for a screen that opens again, then what was painted
+  // ahead and has not shown yet, as for a dialog that waits for it, then the most recent.
   std::ranges::stable_sort(shared, std::greater(), [this](const auto& pair) {
     const Entry& entry = *pair.second;
-    return std::tuple(entry.lastFrame == mFrame, entry.kept, entry.lastFrame);
+    return std::tuple(entry.lastFrame == mFrame, entry.kept, entry.ahead, entry.lastFrame);
   });
   int area = 0;
   std::vector<std::pair<Key, Entry*>> kept;

@@ -21,6 +21,28 @@ class TextureStoreTest : public DrawingTest {
   Sprite Large() { return Plain(kBlue, 1440); }
 
   static int Textures() { return TextureStore::InUse().textures; }
+
+  /// A small picture that counts its paintings apart from the others'.
+  static Sprite Counted(std::atomic<int>& paintings) {
+    const auto paint = [&paintings](Painter& painter) {
+      ++paintings;
+      painter.Shade([](Vec2) { return kBlue; });
+    };
+    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint});
+  }
+
+  /// More pictures than an atlas of the first size holds, all on the screen.
+  std::vector<Node*> Crowd() {
+    std::vector<Node*> crowd;
+    for (int i = 0; i < 30; ++i) {
+      Node& node = *crowd.emplace_back(&canvas.AddChild("Crowd"));
+      node.SetSize({800, 800});
+      node.Add<Image>(mCrowdPictures.emplace_back(Plain(kBlue, 800)));
+    }
+    return crowd;
+  }
+
+  std::vector<Sprite> mCrowdPictures;
 };
 
 TEST_F(TextureStoreTest, ALargePictureThatNoLongerShowsIsGivenBackAndPaintedAgainWhenItShows) {
@@ -93,11 +115,7 @@ TEST_F(TextureStoreTest, ALargePicturePaintedAheadIsKeptWhetherItShowsOrNot) {
 
 TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   std::atomic<int> warmedPaintings = 0;
-  const auto paint = [&warmedPaintings](Painter& painter) {
-    ++warmedPaintings;
-    painter.Shade([](Vec2) { return kBlue; });
-  };
-  const Sprite warmed = std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint});
+  const Sprite warmed = Counted(warmedPaintings);
   CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(128)}});
   offscreen.Draw();
   ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
@@ -126,13 +144,7 @@ TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
 TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterHoweverFewTheDraws) {
   offscreen.Capture();
   const int side = TextureStore::InUse().atlasSide;
-  std::vector<Sprite> pictures;
-  std::vector<Node*> crowd;
-  for (int i = 0; i < 30; ++i) {
-    Node& node = *crowd.emplace_back(&canvas.AddChild("Crowd"));
-    node.SetSize({800, 800});
-    node.Add<Image>(pictures.emplace_back(Plain(kBlue, 800)));
-  }
+  const std::vector<Node*> crowd = Crowd();
   offscreen.Capture();
   ASSERT_GT(TextureStore::InUse().atlasSide, side);
 
@@ -147,6 +159,34 @@ TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterH
   offscreen.Draw();
   offscreen.Draw();
   EXPECT_EQ(TextureStore::InUse().atlasSide, side);
+}
+
+// What is painted for a dialog that waits to show is kept until it first shows, although the atlas shrinks meanwhile
+// and more recent pictures than it fill what the smaller atlas keeps.
+TEST_F(TextureStoreTest, APicturePaintedForAWaitingDialogOutlivesTheAtlasShrinking) {
+  std::atomic<int> heldPaintings = 0;
+  const Sprite held = Counted(heldPaintings);
+  offscreen.Capture();
+  const int side = TextureStore::InUse().atlasSide;
+  const std::vector<Node*> crowd = Crowd();
+  offscreen.Capture();
+  ASSERT_GT(TextureStore::InUse().atlasSide, side);
+  CanvasPass::Hurry({{.sprite = held, .detail = Vec2(128)}});
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+  offscreen.Draw();
+
+  for (Node* node : crowd) node->SetActive(false);
+  offscreen.Draw();
+  Wait(10.5);
+  offscreen.Draw();
+  ASSERT_EQ(TextureStore::InUse().atlasSide, side);
+
+  Node& shown = canvas.AddChild("Held");
+  shown.SetSize({128, 128});
+  shown.Add<Image>(held);
+  const Bitmap picture = offscreen.Capture();
+  EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
+  EXPECT_EQ(heldPaintings, 1) << "painted again when its dialog showed";
 }
 
 }  // namespace
