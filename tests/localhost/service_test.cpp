@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
 
 #include "drive/temp_folder.h"
 #include "localhost/local_host.h"
@@ -60,13 +61,28 @@ class HostService : public testing::Test {
     return platform::desktop::DesktopLogin::MakeToken(key, game, user, mNow, lifetime, std::to_string(++mTokens));
   }
 
-  /// As the owner's install, unless another record-host token is given.
-  int Apply(const std::string& code, std::optional<std::string> token = {}) {
-    if (!token) token = mOwner.empty() ? (mOwner = Login("owner")) : mOwner;
+  /// Uploads the balances, as the game's sync does.
+  json SyncBalance(const std::string& token, const std::string& money, const std::string& chips = "0") {
+    return Signed(
+        "/api/user/sync_data", token,
+        fmt::format(R"(account={{"balance":{{"money":"{}","chips":"{}"}}}}&coins={{}}&counts={{}})", money, chips));
+  }
+
+  /// The answer to an application, as the owner's install unless another record-host token is given. The owner holds
+  /// what one of each offer costs.
+  json Application(const std::string& code, std::optional<std::string> token = {}, int cashType = 3) {
+    if (!token && mOwner.empty()) {
+      mOwner = Login("owner");
+      SyncBalance(mOwner, "100", "1000000");
+    }
     return Post("/api/cash_apply",
-                "payment_phone=5550100&country_code=1&af_id=af&cash_type=3&user_id=owner&payment_email=a%2Bb@c.d"
-                "&apply_token=" +
-                    *token + "&verify_code=" + code)["status"];
+                fmt::format("payment_phone=5550100&country_code=1&af_id=af&cash_type={}&user_id=owner"
+                            "&payment_email=a%2Bb@c.d&apply_token={}&verify_code={}",
+                            cashType, token.value_or(mOwner), code));
+  }
+
+  int Apply(const std::string& code, std::optional<std::string> token = {}) {
+    return Application(code, std::move(token))["status"];
   }
 
   void SendCode() { ASSERT_EQ(Post("/api/send_verify", "phone=555 0100&country_code=1")["status"], 1); }
@@ -279,7 +295,7 @@ TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlo
 
   SendCode();
   EXPECT_EQ(mPhone, "+15550100");
-  EXPECT_EQ(Apply("wrong"), 0);
+  EXPECT_EQ(Application("wrong")["data"], "verify_code") << "names the field at fault";
   EXPECT_EQ(Apply(mCode, ""), 0) << "no install named";
   EXPECT_EQ(Apply(mCode, "invented"), 0) << "an install that does not exist";
   EXPECT_EQ(Apply(mCode), 1);
@@ -295,6 +311,53 @@ TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlo
   EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=" + stranger)["data"], json::array());
   EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=")["status"], 0);
   EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=invented")["status"], 0);
+}
+
+TEST_F(HostService, AnApplicationMustBeCoveredByTheAccountsBalanceLessItsOpenApplications) {
+  // Two installs of one account, restored from the first by Facebook.
+  const std::string first = Login("first"), second = Login("second");
+  ASSERT_EQ(User("bind/facebook_v2", first, "facebook_id=77&access_token=" + AccessToken("77"))["bind"], 1);
+  SyncBalance(first, "100", "1000000");
+  ASSERT_EQ(
+      User("bind/change", second,
+           "facebook_id=77&old_udid=first&access_token=" + AccessToken("77"))["data"]["account"]["balance"]["money"],
+      "100");
+  const auto apply = [&](const std::string& token, int cashType) {
+    SendCode();
+    return Application(mCode, token, cashType);
+  };
+  SendCode();
+  const json fresh = Application(mCode, Login("fresh"));
+  EXPECT_EQ(fresh["status"], 0) << "a fresh install holds nothing";
+  EXPECT_EQ(fresh["data"], nullptr) << "the code was not the fault";
+
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::string token;
+    int cashType;
+    int status;
+  } kCases[] = {
+      {"the first install's $100", [] {}, first, 3, 1},
+      {"the second install's $100 of the same $100", [] {}, second, 3, 0},
+      {"again, once the second has synced its copy", [&] { SyncBalance(second, "100", "1000000"); }, second, 3, 0},
+      {"again, once the first has synced what is left", [&] { SyncBalance(first, "0", "1000000"); }, second, 3, 0},
+      {"the gift card, which the $100 did not touch", [] {}, second, 1, 1},
+      {"a second gift card", [] {}, first, 1, 0},
+      {"$100 more, once the first has synced $100 more",
+       [&] {
+         mNow += 5;
+         SyncBalance(first, "100", "0");
+       },
+       first, 3, 1},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.what);
+    mNow += 3601;  // A number is sent only so many codes an hour.
+    test.before();
+    EXPECT_EQ(apply(test.token, test.cashType)["status"], test.status);
+  }
+  EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=" + first)["data"].size(), 2u);
 }
 
 TEST_F(HostService, SendsFewCodesToANumberOrADeviceAndForgetsThemWhenTheyExpire) {
