@@ -339,9 +339,14 @@ TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
 
 TEST_F(HubPlay, ADamagedHoldIsSetAsideAndCostsNothingElse) {
   int copy = 0;
-  for (const char* damaged : {R"({"offer": 1, "cash_type": 3, "amount": -100, "out": 100, "sent": 0, "known": []})",
-                              R"({"offer": 7, "cash_type": 3, "amount": 100, "out": 100, "sent": 0, "known": []})",
-                              R"({"offer": 0})", "not a hold"}) {
+  for (const char* damaged :
+       {R"({"offer": 1, "cash_type": 3, "amount": -100, "out": 100, "sent": 0, "known": []})",
+        R"({"offer": 7, "cash_type": 3, "amount": 100, "out": 100, "sent": 0, "known": []})", R"({"offer": 0})",
+        "not a hold",
+        // Well formed, and the price of no offer.
+        R"({"offer": 1, "cash_type": 3, "amount": 100000000, "out": 100, "sent": 0, "known": []})",
+        R"({"offer": 0, "cash_type": 1, "amount": 2000000000, "out": 2, "sent": 0, "known": []})",
+        R"({"offer": 0, "cash_type": 3, "amount": 10000, "out": 100, "sent": 0, "known": []})"}) {
     SCOPED_TRACE(damaged);
     Launch([damaged] {
       Prefs::SetString("CASHOUT_HOLD", damaged);
@@ -352,6 +357,7 @@ TEST_F(HubPlay, ADamagedHoldIsSetAsideAndCostsNothingElse) {
     ++copy;
     EXPECT_EQ(Prefs::GetString(std::string("CASHOUT_HOLD_DAMAGED") + (copy == 1 ? "" : NumberText(copy))), damaged);
     EXPECT_NEAR(State().dollars, 12.5, 0.9);
+    EXPECT_LT(State().chips, 1'000'000);
     Quit();
   }
 }
@@ -397,6 +403,26 @@ TEST_F(HubPlay, AnOfferNeedsItsPriceAndTwoEqualAddresses) {
   Press({"Ok"});
   EXPECT_THAT(Texts(), Contains("Email not match"));
   EXPECT_THAT(Dialogs(), ElementsAre("Cashout_email", "MessageDialog"));
+}
+
+TEST_F(HubPlay, AnAddressThatCannotBeOneIsRefusedOnTheSpot) {
+  LaunchWith(1'000'000);
+  PUtils::SetAllowAddChips(false);
+  Press({"TopBar/Redeem", "GiftCard/Redeem"});
+  Fill("Email", "bad-address");
+  Fill("EmailAgain", "bad-address");
+  for (const char* address : {"bad-address", "sam@example", "sam@@example.com", "@example.com", "sam@example..com",
+                              "sam@.example.com", "sam @example.com", "sam@example.com.", "<sam@example.com>"}) {
+    SCOPED_TRACE(address);
+    for (const char* field : {"Email", "EmailAgain"}) Scene::Find(field)->Get<InputField>()->SetValue(address);
+    Press({"Ok"});
+    EXPECT_THAT(Texts(), Contains("Please check your email address."));
+    EXPECT_THAT(Dialogs(), ElementsAre("Cashout_email"));
+  }
+  for (const char* field : {"Email", "EmailAgain"}) Scene::Find(field)->Get<InputField>()->SetValue(kEmail);
+  Press({"Ok"});
+  EXPECT_THAT(Texts(), Not(Contains("Please check your email address.")));
+  EXPECT_THAT(Dialogs(), ElementsAre("Cashout_phone"));
 }
 
 TEST_F(HubPlay, AnOrganicPlayerStartsInTheShopAndRedeemsOnTheWeb) {
