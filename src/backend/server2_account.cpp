@@ -30,7 +30,7 @@ Form BindForm(const std::string& id, const std::string& name, const std::string&
           {"picture", PUtils::EncodeBase64(picture)},
           {"timestamp", field::Timestamp()},
           {"version", field::kVersion},
-          {"access_token", field::AccessToken()}};
+          {"access_token", field::AccessToken(id)}};
 }
 
 /// A record for every fruit, an absent one counting 0; nothing when a count is unsound.

@@ -419,7 +419,7 @@ constexpr Translations kTexts[] = {
     // Cash-out: an address that cannot be one
     {"@20124", "Please check your email address.",
      "Bitte prüfe deine E-Mail-Adresse.",
-     "Confira o endereço de e-mail.", 20, 26},
+     "Confira o endereço de e-mail."},
 };
 // clang-format on
 

@@ -312,7 +312,9 @@ TEST_F(BackendRequestsTest, NoAnswerAtAllDoesHarm) {
   EXPECT_EQ(ArenaData::Instance().MyRank()->Rank, rank);
   EXPECT_EQ(ArenaData::Instance().RankList().size(), 25u);
   EXPECT_EQ(Statistics::Instance().EnergyAdRevenue(), 0);
-  EXPECT_THAT(State().dialogs, testing::IsEmpty());
+  // A bind that no answer confirmed is the one thing that the player is told of.
+  EXPECT_THAT(State().dialogs, testing::Each(testing::EndsWith("MessageDialog")));
+  EXPECT_TRUE(Shows(Text("@20123")));
 }
 
 }  // namespace
