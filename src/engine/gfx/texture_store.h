@@ -95,7 +95,7 @@ class TextureStore {
   static bool MayShare(glm::ivec2 size);
   glm::ivec2 PaddedSize(glm::ivec2 size) const;
   std::optional<glm::ivec2> Allocate(glm::ivec2 size);
-  /// The side of an atlas that would hold the shared entries drawn in that frame, with room to spare.
+  /// The side of an atlas that would hold the shared entries drawn in that frame and those kept, with room to spare.
   int SideFor(uint64_t frame) const;
   void ResetAtlas(int side);
   /// Moves the most recently drawn entries into a fresh atlas and forgets the rest.
