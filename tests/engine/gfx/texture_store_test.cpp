@@ -22,6 +22,21 @@ class TextureStoreTest : public DrawingTest {
   Sprite Large() { return Plain(kBlue, 1440); }
 
   static int Textures() { return TextureStore::InUse().textures; }
+
+  /// A sprite of `side` units that counts its paintings, painted ahead at `detail` units and left painted.
+  Sprite PaintedAhead(std::atomic<int>& count, float side, float detail) {
+    const auto paint = [&count](Painter& painter) {
+      ++count;
+      painter.Shade([](Vec2) { return kBlue; });
+    };
+    Sprite warmed = std::make_shared<const SpriteData>(SpriteData{.size = Vec2(side), .paint = paint});
+    CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(detail)}});
+    offscreen.Draw();
+    EXPECT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+    offscreen.Draw();
+    EXPECT_EQ(count, 1);
+    return warmed;
+  }
 };
 
 TEST_F(TextureStoreTest, ALargePictureThatNoLongerShowsIsGivenBackAndPaintedAgainWhenItShows) {
@@ -94,16 +109,7 @@ TEST_F(TextureStoreTest, ALargePicturePaintedAheadIsKeptWhetherItShowsOrNot) {
 
 TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   std::atomic<int> warmedPaintings = 0;
-  const auto paint = [&warmedPaintings](Painter& painter) {
-    ++warmedPaintings;
-    painter.Shade([](Vec2) { return kBlue; });
-  };
-  const Sprite warmed = std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint});
-  CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(128)}});
-  offscreen.Draw();
-  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
-  offscreen.Draw();
-  ASSERT_EQ(warmedPaintings, 1);
+  const Sprite warmed = PaintedAhead(warmedPaintings, 64, 128);
 
   // Each shares the atlas, and more of them pass through than it holds.
   Node& passing = canvas.AddChild("Passing");
@@ -126,16 +132,7 @@ TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
 
 TEST_F(TextureStoreTest, APicturePaintedAheadOutlivesACrowdedScreenThatLeavesTheAtlasLittleRoom) {
   std::atomic<int> warmedPaintings = 0;
-  const auto paint = [&warmedPaintings](Painter& painter) {
-    ++warmedPaintings;
-    painter.Shade([](Vec2) { return kBlue; });
-  };
-  const Sprite warmed = std::make_shared<const SpriteData>(SpriteData{.size = Vec2(500), .paint = paint});
-  CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(500)}});
-  offscreen.Draw();
-  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
-  offscreen.Draw();
-  ASSERT_EQ(warmedPaintings, 1);
+  const Sprite warmed = PaintedAhead(warmedPaintings, 500, 500);
 
   // A celebration's screen, whose pictures take nearly all of what a repacked atlas of the first size keeps...
   std::vector<Sprite> pictures;
