@@ -176,9 +176,9 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   return entry;
 }
 
-void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) {
+void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size, bool keep) {
   Aside(sprite, size, true);
-  if (!sprite) return;
+  if (!sprite || !keep) return;
   const auto found = mEntries.find({sprite.get(), size.x, size.y});
   if (found != mEntries.end()) found->second.kept = true;
 }

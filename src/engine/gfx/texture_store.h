@@ -69,8 +69,9 @@ class TextureStore {
   /// Paints the sprite if need be; no sprite gives plain white. It may move other entries, so make all the requests of
   /// a frame before asking where any of them lies.
   const Entry& Request(const Sprite& sprite, glm::ivec2 size);
-  /// Has the sprite painted aside for a later frame, which does not wait for it.
-  void Warm(const Sprite& sprite, glm::ivec2 size);
+  /// Has the sprite painted aside for a later frame, which does not wait for it. With `keep`, it is kept whether drawn
+  /// or not, for a screen that opens again and again; without, it is kept while idle only for a while.
+  void Warm(const Sprite& sprite, glm::ivec2 size, bool keep = true);
   /// The same, but painted before what is painted ahead, for a picture that is about to show. Returns whether it is
   /// painted; the next Settle uploads it.
   bool Hurry(const Sprite& sprite, glm::ivec2 size);
