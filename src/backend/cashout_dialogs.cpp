@@ -119,8 +119,9 @@ void CashoutEmailDialog::OnOkClicked() {
   PUtils::SetEmail(email1->Value());
   LocalStorage::SetString(kKeptEmail, email1->Value());
   LocalStorage::Save();
-  CashoutPhoneDialog::ShowDialog();
+  // Hidden first, so that the banner that its hide brings back goes again as the phone step's show starts.
   Hide();
+  CashoutPhoneDialog::ShowDialog();
 }
 
 void CashoutPhoneDialog::ShowDialog() { Open<CashoutPhoneDialog>("Cashout_phone", kCanvas); }

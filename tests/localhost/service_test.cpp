@@ -1,13 +1,13 @@
 #include "localhost/service.h"
 
-#include <gmock/gmock.h>
-#include <optional>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <gmock/gmock.h>
 
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "drive/temp_folder.h"
 #include "localhost/local_host.h"
@@ -18,6 +18,7 @@ namespace pellora::localhost {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -236,7 +237,6 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
   const json today = User("arena_today", winner);
   EXPECT_EQ(today["rank_arena"].size(), 26u);
   EXPECT_EQ(today["rank_arena"][0]["address"], "") << "the game words the caller's own row";
-  EXPECT_THAT(today["rank_arena"][1]["address"].get<std::string>(), testing::MatchesRegex("Sample ."));
   EXPECT_EQ(today["self_arena"]["end_time"], 3600);
   EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), false) << "the day is not over";
 
@@ -470,6 +470,62 @@ TEST_F(HostService, SurvivesHostileFields) {
   for (const char* target : {"", "?", "/avatars/.png", "/avatars/-1.png", "/avatars/../host.sqlite"}) {
     EXPECT_EQ(mService.Handle({"GET", target}).status, kHttpNotFound) << target;
   }
+}
+
+/// Its length in characters, as the game counts them.
+size_t Characters(const std::string& text) {
+  return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+}
+
+TEST_F(HostService, RivalsAndWinnersCarryPlayersNames) {
+  const std::string token = Login("a");
+  Sync(token, 5);
+  std::set<std::string> rivals;
+  const json today = User("arena_today", token);
+  ASSERT_EQ(today["rank_arena"].size(), 25u) << today;
+  for (const json& row : today["rank_arena"]) {
+    const std::string name = row["address"];
+    if (name.empty()) continue;  // The caller's own row.
+    EXPECT_LE(Characters(name), 8u) << name << ": the arena shows eight characters";
+    EXPECT_THAT(name, Not(HasSubstr("Sample")));
+    rivals.insert(name);
+  }
+  EXPECT_EQ(rivals.size(), 24u) << "each rival has a name of their own";
+
+  std::set<std::string> winners;
+  for (int minute = 0; minute < 3; ++minute, mNow += 60) {
+    const json answer = Signed("/api/user/horse_run", token);
+    ASSERT_EQ(answer["code"], 0) << answer;
+    for (const json& winner : answer["data"]) {
+      const std::string name = winner["user_name"];
+      // The marquee shows all but the last three characters: a given name, not an initial or a number.
+      EXPECT_THAT(name, testing::MatchesRegex(".+ [A-Z]\\."));
+      EXPECT_THAT(name, Not(HasSubstr("Sample")));
+      winners.insert(name);
+    }
+  }
+  EXPECT_GE(winners.size(), 10u) << "varied";
+}
+
+TEST_F(HostService, TheTermsAndPrivacyPagesAreTheGamesOwnInEachLanguage) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"/pellora/tos.html", "Terms of Use"},           {"/privacy_policy.html", "Privacy Policy"},
+      {"/en/pellora/tos.html", "Terms of Use"},        {"/en/privacy_policy.html", "Privacy Policy"},
+      {"/de/pellora/tos.html", "Nutzungsbedingungen"}, {"/de/privacy_policy.html", "Datenschutzerklärung"},
+      {"/pt/pellora/tos.html", "Termos de Uso"},       {"/pt/privacy_policy.html", "Política de Privacidade"},
+  };
+  for (const auto& [target, title] : pages) {
+    SCOPED_TRACE(target);
+    const Answer page = mService.Handle({"GET", target});
+    EXPECT_EQ(page.status, kHttpOk);
+    EXPECT_THAT(page.body, AllOf(HasSubstr(fmt::format("<h1 style='color:#ffd24a'>{}</h1>", title)),
+                                 Not(HasSubstr("placeholder")), Not(HasSubstr("local host"))));
+  }
+  // True to what the game does: play money, and nothing sent.
+  EXPECT_THAT(mService.Handle({"GET", "/de/pellora/tos.html"}).body,
+              AllOf(HasSubstr("<html lang='de'>"), HasSubstr("Spielgeld")));
+  EXPECT_THAT(mService.Handle({"GET", "/de/privacy_policy.html"}).body, HasSubstr("keine SMS"));
+  EXPECT_EQ(mService.Handle({"GET", "/fr/pellora/tos.html"}).status, kHttpNotFound);
 }
 
 }  // namespace

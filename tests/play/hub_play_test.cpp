@@ -135,6 +135,18 @@ class HubPlay : public Player<GameTest> {
 
 using CashoutRequests = Player<BackendTest>;
 
+TEST_F(HubPlay, NoBannerShowsBetweenTheCashOutSteps) {
+  LaunchWith(2'200'000);
+  const auto banner = [] { return Scene::Find("Banner") != nullptr; };
+  ASSERT_TRUE(WaitUntil(banner, 5)) << "the banner shows over the table";
+  Press({"TopBar/Redeem", "GiftCard/Redeem"});
+  FillIfEmpty("Email", kEmail);
+  FillIfEmpty("EmailAgain", kEmail);
+  Click("Ok");
+  for (int frame = 0; frame < 30; ++frame, Wait(1.0 / 60)) EXPECT_FALSE(banner()) << "frame " << frame;
+  EXPECT_THAT(Dialogs(), ElementsAre("Cashout_phone"));
+}
+
 TEST_F(HubPlay, TheCoinSkinIsBoughtOnceAndDressesTheCoinsFromThenOn) {
   LaunchWith(25'000);
   Press({"TopBar/Redeem"});
