@@ -140,6 +140,31 @@ TEST_F(SaveMomentTest, AnAdvertsRevenueWaitsForTheNextSave) {
   EXPECT_EQ(State().chips, chips);
 }
 
+// The gift's stamp is saved when it is offered, so its dollar must be on disk from the claim on: a kill in the frames
+// after it, before the next spaced save, left the gift taken and the dollar gone.
+TEST_F(SaveMomentTest, AKillJustAfterTheGiftsClaimKeepsItsDollar) {
+  Set("local.arena", "false");
+  for (const double killAt : {0.0, 0.1, 0.2, 0.3}) {
+    SCOPED_TRACE(killAt);
+    const TempFolder data;
+    Relaunched(data.Path());
+    fs::remove_all(killed.Path() / "data");
+    Quit();
+    Skip(86400 + 60);
+    Launch();
+    ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
+    const double before = State().dollars;
+    // As on a busy table, which saves twice a second: the claim comes just after a save.
+    SaveMoment::Now();
+    Click("Claim");
+    Wait(killAt);
+
+    LaunchAfterAKill();
+    EXPECT_NEAR(State().dollars, before + 1, 1e-4);
+    EXPECT_FALSE(CanClick("Claim"));
+  }
+}
+
 // A save that a kill cut short leaves either the last moment or the new one, whole: never the new board with the old
 // balances, or the other way round.
 TEST_F(SaveMomentTest, ASaveCutShortIsFinishedOrForgottenWhole) {
