@@ -20,11 +20,16 @@ struct Page {
 };
 
 /// What this build does, said for the player: play money, stand-ins on this computer, and nothing sent elsewhere.
+/// The store's pages stand in for an app store's, where this edition is not sold; a page leaves its unused sections
+/// without a heading.
 struct Wording {
   std::string_view language;
   Page terms;
   Page privacy;
   const char* updated;
+  Page rate;
+  Page update;
+  Page cash;
 };
 
 constexpr Wording kWordings[] = {
@@ -61,7 +66,24 @@ constexpr Wording kWordings[] = {
         {"What is not collected",
          "No contacts, no location and no profile of another service. The sign-in screen uses a sample profile."},
         {"Deleting your data", "Delete the game's data folder and everything that Pellora stored is gone."}}}},
-     "Last updated with this version of the game."},
+     "Last updated with this version of the game.",
+     {"Rate Pellora",
+      "Thank you for wanting to rate Pellora!",
+      {{{"No store to rate in",
+         "This edition of Pellora is not sold in an app store, so there is no store page to leave your stars on. "
+         "Your rating stays with the game on this computer."},
+        {"Tell us more", "Contact Us, in the game's Help, writes us a mail with your words."}}}},
+     {"Update Pellora",
+      "A newer Pellora comes as a new build of the game.",
+      {{{"How to update",
+         "Install the new build as you installed this one. Your progress stays in the game's data folder, so the new "
+         "build goes on where you left off."}}}},
+     {"Cash store",
+      "Pellora's chips and dollars are play money.",
+      {{{"Nothing is paid here",
+         "This edition pays nothing out and sells nothing. A cash-out or gift card application made in the game is "
+         "recorded and listed under Transactions, and nothing is paid."},
+        {"Keep playing", "Go back to the game: what falls over the front edge is yours to keep in the game."}}}}},
     {"de",
      {"Nutzungsbedingungen",
       "Pellora ist ein Münzschieber-Spiel zum Spaß. Wer es spielt, nimmt diese Bedingungen an.",
@@ -100,7 +122,24 @@ constexpr Wording kWordings[] = {
          "Beispielprofil."},
         {"Deine Daten löschen",
          "Lösche den Datenordner des Spiels, und alles, was Pellora gespeichert hat, ist fort."}}}},
-     "Stand: diese Version des Spiels."},
+     "Stand: diese Version des Spiels.",
+     {"Pellora bewerten",
+      "Danke, dass du Pellora bewerten möchtest!",
+      {{{"Kein Store zum Bewerten",
+         "Diese Ausgabe von Pellora wird in keinem App-Store verkauft, daher gibt es keine Store-Seite für deine "
+         "Sterne. Deine Bewertung bleibt beim Spiel auf diesem Computer."},
+        {"Sag uns mehr", "Kontakt, in der Hilfe des Spiels, schreibt uns eine Mail mit deinen Worten."}}}},
+     {"Pellora aktualisieren",
+      "Ein neueres Pellora kommt als neuer Build des Spiels.",
+      {{{"So aktualisierst du",
+         "Installiere den neuen Build so, wie du diesen installiert hast. Dein Spielstand bleibt im Datenordner des "
+         "Spiels, also geht es im neuen Build dort weiter, wo du aufgehört hast."}}}},
+     {"Geldshop",
+      "Chips und Dollar sind in Pellora Spielgeld.",
+      {{{"Hier wird nichts ausgezahlt",
+         "Diese Ausgabe zahlt nichts aus und verkauft nichts. Ein Antrag auf Auszahlung oder Gutschein im Spiel wird "
+         "festgehalten und unter Transaktionen gezeigt, es wird aber nichts ausgezahlt."},
+        {"Weiterspielen", "Zurück ins Spiel: Was über die Vorderkante fällt, gehört dir, im Spiel."}}}}},
     {"pt",
      {"Termos de Uso",
       "Pellora é um jogo de empurrar moedas feito para diversão. Ao jogar, você aceita estes termos.",
@@ -135,13 +174,31 @@ constexpr Wording kWordings[] = {
          "Nenhum contato, nenhuma localização e nenhum perfil de outro serviço. A tela de login usa um perfil de "
          "exemplo."},
         {"Apagar seus dados", "Apague a pasta de dados do jogo e tudo o que o Pellora guardou desaparece."}}}},
-     "Atualizado com esta versão do jogo."},
+     "Atualizado com esta versão do jogo.",
+     {"Avaliar o Pellora",
+      "Obrigado por querer avaliar o Pellora!",
+      {{{"Nenhuma loja para avaliar",
+         "Esta edição do Pellora não é vendida em loja de aplicativos, então não há página de loja para as suas "
+         "estrelas. Sua avaliação fica com o jogo neste computador."},
+        {"Conte mais", "Fale conosco, na Ajuda do jogo, nos escreve um e-mail com as suas palavras."}}}},
+     {"Atualizar o Pellora",
+      "Um Pellora mais novo chega como uma nova versão do jogo.",
+      {{{"Como atualizar",
+         "Instale a nova versão como você instalou esta. Seu progresso fica na pasta de dados do jogo, então a nova "
+         "versão continua de onde você parou."}}}},
+     {"Loja de saque",
+      "As fichas e os dólares do Pellora são dinheiro de brincadeira.",
+      {{{"Nada é pago aqui",
+         "Esta edição não paga nada e não vende nada. Um pedido de saque ou de vale-presente feito no jogo é "
+         "registrado e aparece em Transações, mas nada é pago."},
+        {"Continue jogando", "Volte ao jogo: o que cai pela borda da frente é seu, dentro do jogo."}}}}},
 };
 
 std::string Html(std::string_view language, const Page& page, const char* updated) {
   std::string body;
-  for (const Section& section : page.sections)
-    body += fmt::format("<h2>{}</h2><p>{}</p>", section.heading, section.text);
+  for (const Section& section : page.sections) {
+    if (section.heading) body += fmt::format("<h2>{}</h2><p>{}</p>", section.heading, section.text);
+  }
   return fmt::format(
       "<!doctype html><html lang='{0}'><meta charset='utf-8'>"
       "<meta name='viewport' content='width=device-width,initial-scale=1'><title>Pellora: {1}</title>"
@@ -152,14 +209,20 @@ std::string Html(std::string_view language, const Page& page, const char* update
 
 }  // namespace
 
-std::optional<std::string> LegalPage(std::string_view path, std::string_view language) {
-  const bool terms = path == "/pellora/tos.html";
-  if (!terms && path != "/privacy_policy.html") return std::nullopt;
+std::optional<std::string> GamePage(std::string_view path, std::string_view language) {
   const Wording* wording = &kWordings[0];
   for (const Wording& candidate : kWordings) {
     if (candidate.language == language) wording = &candidate;
   }
-  return Html(wording->language, terms ? wording->terms : wording->privacy, wording->updated);
+  const std::pair<std::string_view, const Page*> pages[] = {
+      {"/pellora/tos.html", &wording->terms}, {"/privacy_policy.html", &wording->privacy},
+      {"/store/rate.html", &wording->rate},   {"/store/update.html", &wording->update},
+      {"/store/cash.html", &wording->cash},
+  };
+  for (const auto& [pagePath, page] : pages) {
+    if (pagePath == path) return Html(wording->language, *page, wording->updated);
+  }
+  return std::nullopt;
 }
 
 }  // namespace pellora::localhost

@@ -6,8 +6,10 @@
 
 namespace pellora::localhost {
 
-/// The game's own terms of use ("/pellora/tos.html") or privacy policy ("/privacy_policy.html") as a web page in the
-/// language "en", "de" or "pt"; none for any other path. Another language gets the English page.
-std::optional<std::string> LegalPage(std::string_view path, std::string_view language);
+/// One of the game's own pages as a web page in the language "en", "de" or "pt": the terms of use
+/// ("/pellora/tos.html"), the privacy policy ("/privacy_policy.html") and the store's pages for rating, updating and
+/// cashing out ("/store/rate.html", "/store/update.html", "/store/cash.html"); none for any other path. Another
+/// language gets the English page.
+std::optional<std::string> GamePage(std::string_view path, std::string_view language);
 
 }  // namespace pellora::localhost

@@ -52,22 +52,7 @@ Answer StaticFile(std::string_view path) {
     language = known.substr(1, 2);
     path.remove_prefix(known.size() - 1);
   }
-  if (auto page = LegalPage(path, language)) return {kHttpOk, "text/html; charset=utf-8", std::move(*page)};
-  static constexpr std::pair<std::string_view, std::string_view> kPages[] = {
-      {"/store/cash.html", "Cash store"},
-      {"/store/rate.html", "Rate Pellora"},
-      {"/store/update.html", "Update"},
-  };
-  for (const auto& [pagePath, title] : kPages) {
-    if (path != pagePath) continue;
-    return {kHttpOk, "text/html; charset=utf-8",
-            fmt::format("<!doctype html><title>Pellora: {0}</title>"
-                        "<body style='font:20px sans-serif;text-align:center;padding:15vh 1em;"
-                        "background:#22104a;color:#fff'><h1 style='color:#ffd24a'>{0}</h1>"
-                        "<p>This page is a placeholder from Pellora's local host, which runs on this computer, "
-                        "pays nothing out and sends nothing anywhere.</p>",
-                        title)};
-  }
+  if (auto page = GamePage(path, language)) return {kHttpOk, "text/html; charset=utf-8", std::move(*page)};
   if (const auto avatar = AvatarAt(path)) return {kHttpOk, "image/png", DrawAvatar(*avatar)};
   return {kHttpNotFound};
 }

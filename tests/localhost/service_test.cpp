@@ -507,12 +507,19 @@ TEST_F(HostService, RivalsAndWinnersCarryPlayersNames) {
   EXPECT_GE(winners.size(), 10u) << "varied";
 }
 
-TEST_F(HostService, TheTermsAndPrivacyPagesAreTheGamesOwnInEachLanguage) {
+TEST_F(HostService, TheGamesPagesAreItsOwnInEachLanguage) {
   const std::pair<const char*, const char*> pages[] = {
-      {"/pellora/tos.html", "Terms of Use"},           {"/privacy_policy.html", "Privacy Policy"},
-      {"/en/pellora/tos.html", "Terms of Use"},        {"/en/privacy_policy.html", "Privacy Policy"},
-      {"/de/pellora/tos.html", "Nutzungsbedingungen"}, {"/de/privacy_policy.html", "Datenschutzerklärung"},
-      {"/pt/pellora/tos.html", "Termos de Uso"},       {"/pt/privacy_policy.html", "Política de Privacidade"},
+      {"/pellora/tos.html", "Terms of Use"},
+      {"/privacy_policy.html", "Privacy Policy"},
+      {"/en/pellora/tos.html", "Terms of Use"},
+      {"/en/privacy_policy.html", "Privacy Policy"},
+      {"/de/pellora/tos.html", "Nutzungsbedingungen"},
+      {"/de/privacy_policy.html", "Datenschutzerklärung"},
+      {"/pt/pellora/tos.html", "Termos de Uso"},
+      {"/pt/privacy_policy.html", "Política de Privacidade"},
+      {"/store/rate.html", "Rate Pellora"},
+      {"/de/store/update.html", "Pellora aktualisieren"},
+      {"/pt/store/cash.html", "Loja de saque"},
   };
   for (const auto& [target, title] : pages) {
     SCOPED_TRACE(target);
