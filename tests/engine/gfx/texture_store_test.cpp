@@ -22,13 +22,24 @@ class TextureStoreTest : public DrawingTest {
 
   static int Textures() { return TextureStore::InUse().textures; }
 
-  /// A small picture that counts its paintings apart from the others'.
-  static Sprite Counted(std::atomic<int>& paintings) {
-    const auto paint = [&paintings](Painter& painter) {
-      ++paintings;
+  /// A sprite of `side` units that counts its paintings apart from the others'.
+  static Sprite Counted(std::atomic<int>& count, float side) {
+    const auto paint = [&count](Painter& painter) {
+      ++count;
       painter.Shade([](Vec2) { return kBlue; });
     };
-    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint});
+    return std::make_shared<const SpriteData>(SpriteData{.size = Vec2(side), .paint = paint});
+  }
+
+  /// The same, painted ahead at `detail` units and left painted.
+  Sprite PaintedAhead(std::atomic<int>& count, float side, float detail) {
+    Sprite warmed = Counted(count, side);
+    CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(detail)}});
+    offscreen.Draw();
+    EXPECT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+    offscreen.Draw();
+    EXPECT_EQ(count, 1);
+    return warmed;
   }
 
   /// More pictures than an atlas of the first size holds, all on the screen.
@@ -115,12 +126,7 @@ TEST_F(TextureStoreTest, ALargePicturePaintedAheadIsKeptWhetherItShowsOrNot) {
 
 TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   std::atomic<int> warmedPaintings = 0;
-  const Sprite warmed = Counted(warmedPaintings);
-  CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(128)}});
-  offscreen.Draw();
-  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
-  offscreen.Draw();
-  ASSERT_EQ(warmedPaintings, 1);
+  const Sprite warmed = PaintedAhead(warmedPaintings, 64, 128);
 
   // Each shares the atlas, and more of them pass through than it holds.
   Node& passing = canvas.AddChild("Passing");
@@ -139,6 +145,40 @@ TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   const Bitmap picture = offscreen.Capture();
   EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
   EXPECT_EQ(warmedPaintings, 1) << "still in the atlas, for the screen that it was painted for";
+}
+
+TEST_F(TextureStoreTest, APicturePaintedAheadOutlivesACrowdedScreenThatLeavesTheAtlasLittleRoom) {
+  std::atomic<int> warmedPaintings = 0;
+  const Sprite warmed = PaintedAhead(warmedPaintings, 500, 500);
+
+  // A celebration's screen, whose pictures take nearly all of what a repacked atlas of the first size keeps...
+  std::vector<Sprite> pictures;
+  std::vector<Node*> crowd;
+  for (int i = 0; i < 14; ++i) {
+    const float side = i < 13 ? 800 : 620;
+    Node& node = *crowd.emplace_back(&canvas.AddChild("Crowd"));
+    node.SetSize(Vec2(side));
+    node.Add<Image>(pictures.emplace_back(Plain(kBlue, side)));
+  }
+  // ...while a picture passes in each frame, until the atlas is full and packed anew.
+  Node& passing = canvas.AddChild("Passing");
+  passing.SetSize({800, 800});
+  auto& image = passing.Add<Image>();
+  for (int frame = 0; frame < 30; ++frame) {
+    image.sprite = pictures.emplace_back(Plain(kBlue, 800));
+    offscreen.Draw();
+    ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+    offscreen.Draw();
+  }
+  for (Node* node : crowd) node->SetActive(false);
+  passing.SetActive(false);
+
+  Node& menu = canvas.AddChild("Warmed");
+  menu.SetSize(Vec2(500));
+  menu.Add<Image>(warmed);
+  offscreen.Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "whole in the first frame of the screen that it was painted for";
+  EXPECT_EQ(warmedPaintings, 1);
 }
 
 TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterHoweverFewTheDraws) {
@@ -165,7 +205,7 @@ TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterH
 // and more recent pictures than it fill what the smaller atlas keeps.
 TEST_F(TextureStoreTest, APicturePaintedForAWaitingDialogOutlivesTheAtlasShrinking) {
   std::atomic<int> heldPaintings = 0;
-  const Sprite held = Counted(heldPaintings);
+  const Sprite held = Counted(heldPaintings, 64);
   offscreen.Capture();
   const int side = TextureStore::InUse().atlasSide;
   const std::vector<Node*> crowd = Crowd();
