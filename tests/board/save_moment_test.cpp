@@ -227,7 +227,6 @@ TEST_F(SaveMomentTest, AKillJustAfterTheGiftsClaimKeepsItsDollar) {
     SCOPED_TRACE(killAt);
     const TempFolder data;
     Relaunched(data.Path());
-    fs::remove_all(killed.Path() / "data");
     Quit();
     Skip(86400 + 60);
     Launch();

@@ -183,7 +183,8 @@ TEST_F(PendingPrizesTest, AFeverCutOffByAQuitGoesOnAndItsSummaryComesBackUntilAn
   EXPECT_EQ(PendingPrizes::Entries()[0].rain, 0) << "the rest of the rain fell";
   EXPECT_TRUE(IsOpen("UpgradeAwardDialog2"));
 
-  LaunchAfterAKill();
+  Kill();
+  Launch();
   ASSERT_TRUE(WaitUntil([] { return IsOpen("UpgradeAwardDialog2"); }, 2));
   EXPECT_FALSE(State().fever);
   const int won = Fever().GetChipGot();
