@@ -10,6 +10,7 @@
 #include "drive/temp_folder.h"
 #include "engine/core/log.h"
 #include "engine/gfx/texture_store.h"
+#include "monkey/moments.h"
 #include "monkey/monkey.h"
 
 namespace pellora::monkey {
@@ -136,6 +137,22 @@ int main(int argc, char** argv) {
   flags.add_flag("--verbose", plan.verbose, "Print every move and the game's log");
   flags.add_option("--picture", plan.picture, "Write a PNG of the screen on failure")->type_name("FILE");
 
+  flags.footer(R"(Now and then it makes for one of the worst moments, each in turn (a flight, a spin, a long push, a
+tower, a celebration, a fever and its summary, a cash-out application and its answer, an offerwall reward
+as the host marks it paid and as its answer lands), and quits or goes to the background in it. Every frame
+it checks that what is won reaches the balance; every relaunch, that the balances and totals are kept,
+that every cash-out application in the host's table has its hold in the store, and that every offerwall
+reward the host counts paid is booked in the store, and no more than the host was told of.
+It prints JSON lines: the seed and minutes first; every 10 minutes the memory; at the end
+  peak_mb   the peak resident memory
+  met       how often each thing was met: dialogs by name, "launch", "typing", clock changes, and
+            "aimed at: MOMENT" (made for it), "left in: MOMENT" (came to it and quit or left there)
+A failure ends the run with status 1, the last moves, and the line that says what does not hold.
+Example: build/pellora-monkey --seed 3 --minutes 5)");
+
   Settings settings;
-  return RunProgram(flags, argc, argv, settings, [&] { monkey::Run(plan, settings); });
+  return RunProgram(flags, argc, argv, settings, [&] {
+    monkey::WatchHost();
+    monkey::Run(plan, settings);
+  });
 }
