@@ -75,6 +75,8 @@ struct Player {
   Player(const Settings& settings, uint64_t seed)
       : driver(std::max(Journal::Shared().Last().unixNow, Driver::kDefaultNow)), monkey(driver, seed) {
     driver.settings = settings;
+    const std::span<const monkey::SeenHold> stored = Journal::Shared().Holds();
+    monkey.holdsSeen.assign(stored.begin(), stored.end());
     monkey.afterFrame = [this] {
       if (savesEveryFrame && TableIsUp()) GameManager::GetInstance().SaveSceneChip();
       Journal::Shared().NoteFrameEnd(driver.UnixNow(), fs::exists(board_file::Path()));
@@ -87,7 +89,7 @@ struct Player {
 
   /// Makes for the moment, then waits for it in frames, tapping now and then so that money flies.
   void MakeFor(std::string_view moment) {
-    if (moment == "loading page") return;
+    if (moment.empty() || moment == "loading page") return;
     try {
       monkey.ReturnToTable();
       if (moment.starts_with("offer")) {

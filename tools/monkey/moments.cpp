@@ -14,9 +14,11 @@
 #include "drive/game_state.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "features/arena_dialogs.h"
 #include "foundation/arrival.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
+#include "localhost/local_host.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/desktop_offerwall.h"
 #include "slots/celebrations.h"
@@ -173,13 +175,31 @@ void ApplyForCashOut(Driver& driver) {
 }
 
 /// Has the offerwall's servers leave a reward with the host, as a finished offer does, and the game ask for it.
-void EarnOfferReward(RandomSource& random) {
+void EarnOfferReward(Driver& driver, RandomSource& random) {
   constexpr int kLeastChips = 5'000;
   constexpr double kWorth = 0.05;
   auto& offerwall = platform::desktop::StandIn<platform::desktop::DesktopOfferwall>(&platform::Services::offerwall);
   if (!offerwall.reportToHost) throw std::runtime_error("the offerwall cannot reach the host");
+  // The offerwall knows the player by the id of the launch's login.
+  if (!driver.WaitUntil([] { return !Server2::GetUserId().empty(); })) throw std::runtime_error("no login");
   offerwall.reportToHost(Server2::GetUserId(), {"chips", kLeastChips + random.Range(0, 1000), kWorth});
   Server2::Singleton()->RequestTapjoyReward();
+}
+
+/// Scores arena points today, with no rivals at the host to outscore them, and claims the prize a day later.
+void ClaimArenaPrize(Driver& driver) {
+  constexpr int kPoints = 100;
+  constexpr double kDay = 24 * 3600;
+  localhost::LocalHost* host = driver.game().Host();
+  if (!host) throw std::runtime_error("the arena is not the local host's");
+  host->Set("local.rivals", "0");
+  Statistics::Instance().CountArenaChips(kPoints);
+  Server2::Singleton()->UploadLogs("sync");
+  driver.Wait(1);
+  driver.Skip(kDay);
+  ArenaYesterdayDialog::ShowDialog();
+  driver.Wait(1);
+  driver.Click("Claim");
 }
 
 }  // namespace
@@ -238,7 +258,8 @@ void Approach(Driver& driver, std::string_view moment, RandomSource& random) {
     return HotMode::Singleton()->AddPower(HotMode::POWERS[1], true);
   }
   if (moment.starts_with("cash-out")) return ApplyForCashOut(driver);
-  if (moment.starts_with("offer")) return EarnOfferReward(random);
+  if (moment.starts_with("offer")) return EarnOfferReward(driver, random);
+  if (moment.starts_with("arena")) return ClaimArenaPrize(driver);
   throw std::runtime_error(fmt::format("no way leads to \"{}\"", moment));
 }
 

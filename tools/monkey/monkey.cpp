@@ -216,7 +216,7 @@ void Monkey::QuitAndLaunch() {
     if (const Kept found = Kept::Read(); !(found == kept)) {
       throw std::runtime_error(fmt::format("quit with {}, relaunched with {}", kept.Text(), found.Text()));
     }
-    CheckHostAgainstStore(HostTables::Read(mDriver.settings.dataFolder), mHoldsSeen, BookedOfferCents(),
+    CheckHostAgainstStore(HostTables::Read(mDriver.settings.dataFolder), holdsSeen, BookedOfferCents(),
                           BookedArenaCents());
   });
 }
@@ -261,7 +261,7 @@ void Monkey::OnFrame() {
   ++mFrames;
   NoteFrameEnd();
   // A quit saves what is held, so every hold that the game takes reaches the store.
-  if (const auto hold = StoredHold(); hold && std::ranges::count(mHoldsSeen, *hold) == 0) mHoldsSeen.push_back(*hold);
+  if (const auto hold = StoredHold(); hold && std::ranges::count(holdsSeen, *hold) == 0) holdsSeen.push_back(*hold);
   if (afterFrame) afterFrame();
   mWatch.Check();
 }

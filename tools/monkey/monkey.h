@@ -34,6 +34,9 @@ class Monkey {
   std::function<void(const std::string& move)> onMove;
   Action afterFrame;
   bool relaunches = true;
+  /// The cash-out holds that reached the store: those the game took in this process, each of which a quit stores, and
+  /// those that a caller knows of from earlier processes.
+  std::vector<SeenHold> holdsSeen;
 
  private:
   void PlayTable();
@@ -69,8 +72,6 @@ class Monkey {
   std::map<std::string, int> mMet;
   /// What showed at the last look, so that each thing is counted once.
   std::vector<std::string> mShowing;
-  /// The cash-out holds that the game took, each of which a quit stores.
-  std::vector<SeenHold> mHoldsSeen;
   size_t mAims = 0;
   /// How often each control was pressed.
   std::map<std::string, int> mPresses;
