@@ -27,6 +27,7 @@ struct Plan {
   bool oneRun = false;
   bool verbose = false;
   std::string picture;
+  std::vector<std::string> aims;
 };
 
 /// Keeps the latest moves and log lines, to show what led to a failure.
@@ -111,6 +112,7 @@ void Run(const Plan& plan, const Settings& settings) {
   if (settings.dataFolder.empty()) driver.settings.dataFolder = folder.Path();
   Monkey monkey(driver, plan.seed);
   monkey.relaunches = !plan.oneRun;
+  monkey.aims = plan.aims;
   monkey.onMove = [&](const std::string& move) { account.Add(fmt::format("{:9.2f} {}", monkey.Seconds(), move)); };
   try {
     Play(driver, monkey, plan);
@@ -135,9 +137,13 @@ int main(int argc, char** argv) {
   flags.add_flag("--draw", plan.draw, "Draw a frame every few moves");
   flags.add_flag("--one-run", plan.oneRun, "Never relaunch, as for watching the memory");
   flags.add_flag("--verbose", plan.verbose, "Print every move and the game's log");
+  flags.add_option("--aim", plan.aims, "Make for this worst moment only; may be given again. All of them by default")
+      ->type_name("MOMENT")
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(monkey::kMoments) + 1, std::end(monkey::kMoments))));
   flags.add_option("--picture", plan.picture, "Write a PNG of the screen on failure")->type_name("FILE");
 
-  flags.footer(R"(Now and then it makes for one of the worst moments, each in turn (a flight, a spin, a long push, a
+  flags.footer(
+      R"(Now and then it makes for one of the worst moments, each in turn from one the seed draws (a flight, a spin, a long push, a
 tower, a celebration, a fever and its summary, a cash-out application and its answer, an offerwall reward
 as the host marks it paid and as its answer lands), and quits or goes to the background in it. Every frame
 it checks that what is won reaches the balance; every relaunch, that the balances and totals are kept,

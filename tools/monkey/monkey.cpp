@@ -152,9 +152,13 @@ void Monkey::TypeSomething() {
 }
 
 void Monkey::LeaveAtAWorstMoment() {
-  // Each in turn, but the loading page, which every relaunch passes.
   constexpr double kLongestWait = 90;
-  std::string_view aim = kMoments[1 + mAims++ % (std::size(kMoments) - 1)];
+  if (aims.empty()) {
+    // Each in turn, from one that the seed draws, but the loading page, which every relaunch passes.
+    aims.assign(std::begin(kMoments) + 1, std::end(kMoments));
+    std::ranges::rotate(aims, aims.begin() + mRandom.Range(0, static_cast<int>(aims.size())));
+  }
+  const std::string aim = aims[mAims++ % aims.size()];
   ++mMet[fmt::format("aimed at: {}", aim)];
   Tell(fmt::format("aim at: {}", aim));
   try {

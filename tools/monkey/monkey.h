@@ -34,6 +34,8 @@ class Monkey {
   std::function<void(const std::string& move)> onMove;
   Action afterFrame;
   bool relaunches = true;
+  /// The worst moments to make for, in turn; all but the loading page when empty.
+  std::vector<std::string> aims;
   /// The cash-out holds that reached the store: those the game took in this process, each of which a quit stores, and
   /// those that a caller knows of from earlier processes.
   std::vector<SeenHold> holdsSeen;
