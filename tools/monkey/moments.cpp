@@ -50,7 +50,8 @@ std::atomic<int64_t> gCommittedAt[kHostEventCount] = {-100, -100, -100};
 /// The event of a statement whose transaction has not committed yet.
 std::atomic<int> gArmed = -1;
 std::atomic<void (*)(std::string_view)> gOnLeaves = nullptr;
-/// The frame in which each answer was seen to land, and what showed it at the end of the frame before.
+/// The frame in which each answer was seen to land; and at the end of the frame before, whether a cash-out answer was
+/// awaited and the offerwall revenue booked, which the landing of an answer changes.
 int64_t gAnsweredAt[kHostEventCount] = {-100, -100, -100};
 bool gAwaited = false;
 double gBooked = 0;
@@ -186,7 +187,7 @@ void EarnOfferReward(Driver& driver, RandomSource& random) {
   Server2::Singleton()->RequestTapjoyReward();
 }
 
-/// Scores arena points today, with no rivals at the host to outscore them, and claims the prize a day later.
+/// Scores arena points today, with no rivals at the host to outscore them while the prize is claimed a day later.
 void ClaimArenaPrize(Driver& driver) {
   constexpr int kPoints = 100;
   constexpr double kDay = 24 * 3600;
@@ -200,6 +201,8 @@ void ClaimArenaPrize(Driver& driver) {
   ArenaYesterdayDialog::ShowDialog();
   driver.Wait(1);
   driver.Click("Claim");
+  // The host ranked the claim in the frame of the press.
+  host->Set("local.rivals", fmt::format("{}", driver.settings.host.rivals));
 }
 
 }  // namespace
