@@ -245,24 +245,30 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(std::vector<std::string>(std::begin(monkey::kMoments), std::end(monkey::kMoments))));
   flags.add_flag("--keep-going", plan.keepGoing,
                  "After a failed relaunch, count it, start a new install and go on, instead of stopping");
-  flags.footer(R"(Two kills of three make for a moment, each in turn: the game drives itself there (a spin that draws
-1-1-1 for a long push and a tower, a jackpot or a big win, a full fever bar, the gift card's cash-out
-form, an offerwall reward left with the host) and kills itself in it, at a random frame of a moment that
-lasts, and on the host's own thread the moment the host commits an application or marks a reward paid
-("... leaves"). The third is killed from outside at a random time within 1.5 s of its start.
+  // The footer lists the settings.
+  flags.description(flags.get_description() + R"(
+
+Two kills of three make for a worst moment, each in turn: the game drives itself there (a spin that
+draws 1-1-1 for a long push and a tower, a jackpot or a big win, a full fever bar, the gift card's
+cash-out form, an offerwall reward left with the host, an arena prize claimed with no rivals) and kills
+itself in it: at a random frame of a moment that lasts, on the host's own thread as the host commits an
+application or marks a reward or prize paid ("... leaves"), in the frame whose answer lands ("... answer").
+The third is killed from outside at a random time within 1.5 s of its start.
 Each relaunch checks, before the game's code runs: the balances and lifetime totals of the last flush;
 that the board file is the one whose digest that flush stored; that every cash-out application in the
-host's table had its hold reach the store; that the offerwall rewards the host counts paid are booked
-in the store, and no more than it was told of; after a kill aimed at an offerwall reward, that the
-chips the host handed over are in the saved balance.
+host's table had its hold reach the store; that the offerwall rewards that the host counts as paid are
+booked in the store, and no more than it was told of; that an arena prize the host counts as paid is
+booked; after a kill aimed at an offerwall reward, that the chips the host handed over are in the saved
+balance.
 It prints one JSON line at the end:
-  kills      how many
-  last       the balances of the last flush
-  killed_in  kills by the moment they came in; "missed": made for a moment and did not come to it in
-             90 simulated seconds; "outside": killed from outside, at no moment in particular
-  aimed_at   how often each moment was made for
+  kills         how many
+  last          the balances of the last flush
+  killed_in     kills by the moment they came in; "missed": made for a moment and did not come to it
+                in 90 simulated seconds; "outside": killed from outside, at no moment in particular
+  aimed_at      how often each moment was made for
   failed_after  with --keep-going: failed relaunches, by the moment of the kill before them
-A failed check ends the run with status 1 and one line that says what does not hold (with --keep-going,\nthat line and "kill N in MOMENT: the relaunch failed", and the run goes on).
+A failed check ends the run with status 1 and one line that says what does not hold; with --keep-going,
+that line and "kill N in MOMENT: the relaunch failed", and the run goes on with a new install.
 Example: build/pellora-kill --kills 100 --seed 11 --set local.interstitial_fill=false)");
 
   Settings settings;

@@ -142,13 +142,16 @@ int main(int argc, char** argv) {
       ->check(CLI::IsMember(std::vector<std::string>(std::begin(monkey::kMoments) + 1, std::end(monkey::kMoments))));
   flags.add_option("--picture", plan.picture, "Write a PNG of the screen on failure")->type_name("FILE");
 
-  flags.footer(
-      R"(Now and then it makes for one of the worst moments, each in turn from one the seed draws (a flight, a spin, a long push, a
-tower, a celebration, a fever and its summary, a cash-out application and its answer, an offerwall reward
-as the host marks it paid and as its answer lands), and quits or goes to the background in it. Every frame
-it checks that what is won reaches the balance; every relaunch, that the balances and totals are kept,
-that every cash-out application in the host's table has its hold in the store, and that every offerwall
-reward the host counts paid is booked in the store, and no more than the host was told of.
+  // The footer lists the settings.
+  flags.description(flags.get_description() + R"(
+
+Now and then it makes for one of the worst moments, each in turn from one that the seed draws (a
+flight, a spin, a long push, a tower, a celebration, a fever and its summary, a cash-out application, an
+offerwall reward and an arena prize as the host takes them in and as the answer lands), and quits or
+goes to the background in it. Every frame it checks that what is won reaches the balance; every
+relaunch, that the balances and totals are kept, that every cash-out application in the host's table
+has its hold in the store, that every offerwall reward that the host counts as paid is booked in the
+store, and no more than the host was told of, and that an arena prize the host counts as paid is booked.
 It prints JSON lines: the seed and minutes first; every 10 minutes the memory; at the end
   peak_mb   the peak resident memory
   met       how often each thing was met: dialogs by name, "launch", "typing", clock changes, and
