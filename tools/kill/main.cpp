@@ -181,6 +181,9 @@ void Run(const Plan& plan, const Settings& settings) {
     // Two rounds of three make for a moment, each in turn; the third is killed from outside at a random time.
     const std::string aim = round % 3 != 0 ? aims[aimed++ % aims.size()] : "";
     if (!aim.empty()) ++aimedAt[aim];
+    // Here, since a kill may come before the game's first line.
+    Journal::Shared().NoteKill({});
+    Journal::Shared().NoteOffer(false);
     const pid_t game = Fork([&] {
       Player player(settings, seed + round);
       player.savesEveryFrame = round % 2 == 0;
@@ -189,8 +192,6 @@ void Run(const Plan& plan, const Settings& settings) {
       monkey::OnHostLeaves([](std::string_view moment) {
         if (moment == gAim) KillIn(moment);
       });
-      Journal::Shared().NoteKill({});
-      Journal::Shared().NoteOffer(false);
       player.monkey.Launch();
       player.MakeFor(aim);
       // A game that did not come to its moment says so by the name of its kill.
@@ -209,19 +210,26 @@ void Run(const Plan& plan, const Settings& settings) {
       kill(game, SIGKILL);
       status = StatusOf(game);
     }
+    const auto startAnew = [&](const std::string& why) {
+      // The line above said why. The install starts anew, since what went wrong stays wrong at every later relaunch.
+      fmt::print(stderr, "kill {} {}; a new install goes on\n", round, why);
+      fs::remove_all(settings.dataFolder);
+      Journal::Shared().Forget();
+    };
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-      throw std::runtime_error(fmt::format("the game broke before kill {}", round));
+      // The monkey's own checks failed in its play.
+      if (!plan.keepGoing) throw std::runtime_error(fmt::format("the game broke before kill {}", round));
+      ++failedIn["in play"];
+      startAnew("did not come: the game failed in play");
+      continue;
     }
     std::string moment = Journal::Shared().Last().killedIn;
     if (moment.empty()) moment = "outside";
     ++killedIn[moment];
     if (StatusOf(Fork([&] { CheckRelaunch(settings); })) == 0) continue;
     if (!plan.keepGoing) throw std::runtime_error(fmt::format("the relaunch after kill {} failed", round));
-    // The line above said why. The install starts anew, since what it found stays wrong at every later relaunch.
-    fmt::print(stderr, "kill {} in {}: the relaunch failed; a new install goes on\n", round, moment);
     ++failedIn[moment];
-    fs::remove_all(settings.dataFolder);
-    Journal::Shared().Forget();
+    startAnew(fmt::format("in {}: the relaunch failed", moment));
   }
   nlohmann::ordered_json report = {{"kills", kills},
                                    {"last", Journal::Shared().Last().flushed.Text()},
@@ -266,7 +274,8 @@ It prints one JSON line at the end:
   killed_in     kills by the moment they came in; "missed": made for a moment and did not come to it
                 in 90 simulated seconds; "outside": killed from outside, at no moment in particular
   aimed_at      how often each moment was made for
-  failed_after  with --keep-going: failed relaunches, by the moment of the kill before them
+  failed_after  with --keep-going: failed relaunches, by the moment of the kill before them, and "in play":
+                games whose own checks failed before their kill (a quit and relaunch of the monkey's)
 A failed check ends the run with status 1 and one line that says what does not hold; with --keep-going,
 that line and "kill N in MOMENT: the relaunch failed", and the run goes on with a new install.
 Example: build/pellora-kill --kills 100 --seed 11 --set local.interstitial_fill=false)");
