@@ -160,7 +160,12 @@ void ApplyForCashOut(Driver& driver) {
   constexpr int kGiftCardChips = 1'000'000;
   // The host sends a number only so many codes an hour.
   driver.Skip(3600);
-  if (PUtils::GetStarNumber() < kGiftCardChips) PUtils::AddStarNumber(kGiftCardChips);
+  if (PUtils::GetStarNumber() < kGiftCardChips) {
+    PUtils::AddStarNumber(kGiftCardChips);
+    // The host checks an application against the balance that it was last told of.
+    Server2::Singleton()->UploadLogs("sync");
+    driver.Wait(1);
+  }
   Press(driver, "TopBar/Redeem");
   Press(driver, "GiftCard/Redeem");
   FillIfEmpty(driver, "Email", "ada@mail.example");
