@@ -15,8 +15,9 @@ namespace {
 constexpr const char* kFileName = "host.sqlite";
 constexpr const char* kDamagedFileName = "host.sqlite.damaged";
 constexpr int kBusyTimeoutMs = 1000;
-/// SQLite's user version of a file whose tokens are kept as digests.
-constexpr int64_t kVersion = 1;
+/// SQLite's user version of a file whose tokens are kept as digests (1), and whose rewards name the device that they
+/// were handed over to (2).
+constexpr int64_t kVersion = 2;
 
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
@@ -30,10 +31,14 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS devices (
     udid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, account INTEGER NOT NULL, points_seen INTEGER DEFAULT 0,
     secret TEXT);
+  -- claimed_by and paid_to name the device that a prize or a reward was handed over to, which may ask again.
+  -- transaction_id is the offerwall's name for the completed offer.
   CREATE TABLE IF NOT EXISTS scores (
-    day INTEGER, account INTEGER, points INTEGER NOT NULL, claimed INTEGER DEFAULT 0, PRIMARY KEY (day, account));
+    day INTEGER, account INTEGER, points INTEGER NOT NULL, claimed INTEGER DEFAULT 0, claimed_by TEXT,
+    PRIMARY KEY (day, account));
   CREATE TABLE IF NOT EXISTS offers (
-    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, type TEXT, value INTEGER, worth TEXT, paid INTEGER DEFAULT 0);
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, type TEXT, value INTEGER, worth TEXT, paid INTEGER DEFAULT 0,
+    paid_to TEXT, transaction_id TEXT);
   CREATE TABLE IF NOT EXISTS codes (phone TEXT PRIMARY KEY, code TEXT, expires INTEGER, tries_left INTEGER);
   CREATE TABLE IF NOT EXISTS applications (
     id INTEGER PRIMARY KEY, af_id TEXT, idfa TEXT, cash_type INTEGER, phone TEXT, email TEXT,
@@ -103,9 +108,14 @@ void Database::Migrate() {
     // Devices from before installs proved themselves take the first secret that they are shown.
     if (!HasColumn("devices", "secret")) Run("ALTER TABLE devices ADD COLUMN secret TEXT");
     // Tokens were once kept as they were handed out.
-    for (const Row& device : Query("SELECT udid, token FROM devices")) {
+    for (const Row& device : version < 1 ? Query("SELECT udid, token FROM devices") : std::vector<Row>()) {
       Run("UPDATE devices SET token = ? WHERE udid = ?", {Sha256Hex(device.Text(1)), device.Text(0)});
     }
+    // Rewards and prizes were once handed over without a note of the device, and offers taken without their name.
+    if (!HasColumn("scores", "claimed_by")) Run("ALTER TABLE scores ADD COLUMN claimed_by TEXT");
+    if (!HasColumn("offers", "paid_to")) Run("ALTER TABLE offers ADD COLUMN paid_to TEXT");
+    if (!HasColumn("offers", "transaction_id")) Run("ALTER TABLE offers ADD COLUMN transaction_id TEXT");
+    Run("CREATE UNIQUE INDEX IF NOT EXISTS offer_transactions ON offers (transaction_id)");
     Run(fmt::format("PRAGMA user_version = {}", kVersion));
     Run("COMMIT");
   } catch (const std::exception&) {

@@ -1,0 +1,134 @@
+#include <fmt/format.h>
+
+#include <deque>
+#include <filesystem>
+
+#include "backend/backend_test.h"
+#include "features/arena_dialogs.h"
+#include "foundation/local_storage.h"
+#include "foundation/putils.h"
+#include "localhost/local_host.h"
+#include "localhost/text.h"
+
+namespace pellora {
+namespace {
+
+constexpr char kPendingPath[] = "/api/user/tapjoy_reward";
+constexpr char kConfirmPath[] = "/api/user/tapjoy_completed";
+constexpr char kClaimPath[] = "/api/user/arena_claim";
+/// Chips: far more than the table wins meanwhile.
+constexpr int kReward = 1'000'000;
+
+/// A reward or a prize that the host hands over once, and the worst moments to leave the game: each frame from the
+/// moment its request leaves until well after its credit has been saved.
+class HandoverTest : public BackendTest {
+ protected:
+  enum class Leave { Quit, Kill };
+
+  /// Ends the run as `leave` would. A kill leaves the data folder as it is now, and tells the host nothing more: the
+  /// game goes on from a copy of it, while the host keeps what it was told.
+  void End(Leave leave) {
+    if (leave == Leave::Kill) {
+      const std::filesystem::path copy = kills.emplace_back().Path() / "data";
+      std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
+      host.Cause(ScriptedHost::Trouble::DropConnection);
+      Quit();
+      host.Cause(ScriptedHost::Trouble::None);
+      settings.dataFolder = copy;
+    }
+    Quit();
+  }
+
+  /// Tells the host of a completed offer, as the offerwall's own servers do.
+  void CompleteOffer() {
+    const std::string fields =
+        fmt::format("user_id=1&type=chips&value={}&worth=0.05&transaction_id=t{}", kReward, ++mTransactions);
+    const std::string verifier = localhost::HmacSha256Hex(ScriptedHost::kOfferwallSecret, fields);
+    ASSERT_EQ(host.Service()
+                  .Handle({"POST", std::string(localhost::kOfferPath), "", fields + "&verifier=" + verifier})
+                  .status,
+              localhost::kHttpOk);
+  }
+
+  /// From the frame in which the request leaves to well after the credit has been saved.
+  static constexpr int kFrames = 70;
+  /// How to leave, and every how many frames.
+  static constexpr std::pair<Leave, int> kMoments[] = {{Leave::Kill, 2}, {Leave::Quit, 7}};
+
+  std::deque<TempFolder> kills;
+  int mTransactions = 0;
+};
+
+TEST_F(HandoverTest, AnOfferRewardIsCreditedOnceWhateverMomentTheGameIsLeftAt) {
+  Launch();
+  Quit();
+  int chips = 0;
+  for (const auto& [leave, step] : kMoments) {
+    for (int frames = 0; frames < kFrames; frames += step) {
+      SCOPED_TRACE(fmt::format("{} frames after the rewards were asked for, {}", frames,
+                               leave == Leave::Kill ? "killed" : "quit"));
+      CompleteOffer();
+      const int asked = host.Count(kPendingPath);
+      Launch();
+
+      ASSERT_TRUE(WaitUntil([&] { return host.Count(kPendingPath) > asked; }, 11));
+      for (int i = 0; i < frames; ++i) Frame();
+      End(leave);
+
+      // The next collection confirms a reward that the last run noted and did not credit.
+      Launch();
+      const int askedAgain = host.Count(kPendingPath);
+      ASSERT_TRUE(WaitUntil([&] { return host.Count(kPendingPath) > askedAgain; }, 11));
+      Wait(1);
+      chips += kReward;
+      EXPECT_EQ(PUtils::GetStarNumber() / kReward, chips / kReward);
+      EXPECT_EQ(LocalStorage::GetString("TAPJOY_CLAIMS"), "");
+      Quit();
+    }
+  }
+}
+
+TEST_F(HandoverTest, AnArenaPrizeIsCreditedOnceWhateverMomentTheGameIsLeftAt) {
+  int handed = 0;
+  for (const auto& [leave, step] : kMoments) {
+    for (int frames = 0; frames < kFrames; frames += step) {
+      SCOPED_TRACE(fmt::format("{} frames after Claim, {}", frames, leave == Leave::Kill ? "killed" : "quit"));
+      // A day in first place, and the next day's first launch shows it.
+      Launch();
+      PUtils::SetUSDNumber(0);
+      PUtils::AddStarNumber(500'000);
+      Server().UploadLogs("sync");
+      Settle();
+      Quit();
+      Skip(24 * 3600);
+      Launch();
+      ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
+      const int claims = host.Count(kClaimPath);
+      Click("Claim");
+      for (int i = 0; i < frames; ++i) Frame();
+      End(leave);
+
+      Launch();
+      Settle();
+      // Either the host handed the prize over and it is in the balance, or it is still the player's to claim.
+      const bool given = host.Count(kClaimPath) > claims;
+      handed += given;
+      EXPECT_FLOAT_EQ(PUtils::GetUSDNumber(), given ? 10 : 0);
+      Quit();
+    }
+  }
+  EXPECT_GT(handed, 30);
+
+  // The host answers the device that it handed a prize over to as often as it asks; the game credits it once.
+  Launch();
+  ArenaYesterdayDialog::ShowDialog();
+  ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
+  const float dollars = PUtils::GetUSDNumber();
+  Click("Claim");
+  Settle();
+  EXPECT_FLOAT_EQ(PUtils::GetUSDNumber(), dollars);
+  EXPECT_TRUE(Shows("No rewards!"));
+}
+
+}  // namespace
+}  // namespace pellora
