@@ -66,7 +66,9 @@ void SaveMoment::AfterSave(Action action) {
 }
 
 void SaveMoment::EndFrame() {
-  if (gState->requested && Time::SinceStartup() - gState->lastSave >= kSpacing) Now();
+  // A request that waits for the save does not wait for the spacing too.
+  const bool awaited = !gState->afterSave.empty();
+  if (gState->requested && (awaited || Time::SinceStartup() - gState->lastSave >= kSpacing)) Now();
 }
 
 void SaveMoment::Now() {

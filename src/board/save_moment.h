@@ -21,8 +21,9 @@ class SaveMoment {
   static void Request();
   /// Saves now, as on the way to the background or out of the game.
   static void Now();
-  /// Asks for a save and runs `action` once it is on disk, with all that was changed before this call: what a host is
-  /// asked to hand over must be noted before the request leaves. Dropped, with the rest of the run, if no save comes.
+  /// Saves at the end of this frame, however soon after the last save, and runs `action` once it is on disk with all
+  /// that was changed before this call: what a host is asked to hand over must be noted before the request leaves.
+  /// Dropped, with the rest of the run, if no save comes.
   static void AfterSave(Action action);
   /// Runs a requested save; called once a frame, at its very end.
   static void EndFrame();

@@ -93,6 +93,8 @@ void ArenaPage::UpdateRankList(const std::vector<ArenaData::Item>& ranking, cons
   SvContent_->SetSize({SvContent_->Size().x, kRowPitch * static_cast<float>(std::min(rows, kScrolledRows))});
 
   if (MyItem_) MyItem_->node().DestroyNow();
+  // Yesterday's list has no own row for a player who did not score.
+  OwnGo_->SetActive(own != nullptr);
   if (!own) return;
   MyItem_ = BuildRow(*OwnGo_, own->Rank == 1, kOwnMargin);
   MyItem_->SetData(*own);

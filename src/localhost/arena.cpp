@@ -126,6 +126,15 @@ bool PlayedYesterday(Call& call) {
       .has_value();
 }
 
+bool OwesPrize(Call& call) {
+  if (!call.db.First("SELECT 1 FROM scores WHERE day = ? AND account = ? AND NOT claimed",
+                     {call.Today() - 1, call.account})) {
+    return false;
+  }
+  const Ranking ranking(call, call.Today() - 1, Ranking::Caller::IfScored);
+  return ranking.HasCaller() && ranking.OwnRank() <= kLastPaidRank;
+}
+
 Json ArenaToday(Call& call) {
   const Ranking ranking(call, call.Today());
   return {{"rank_arena", ranking.TopRows()}, {"self_arena", OwnRowToday(call, ranking)}};

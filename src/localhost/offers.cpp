@@ -18,6 +18,11 @@ constexpr size_t kMaxTransactionSize = 100;
 
 Json LeaveOfferReward(Call& call) {
   const Form& form = call.form;
+  // Each callback names its offer, so that one told again is not paid again.
+  const std::string& transaction = form["transaction_id"];
+  if (transaction.empty() || transaction.size() > kMaxTransactionSize) {
+    throw Refusal{Code::BadField, "transaction_id is missing or too long"};
+  }
   const std::string verified = fmt::format("user_id={}&type={}&value={}&worth={}&transaction_id={}", form["user_id"],
                                            form["type"], form["value"], form["worth"], form["transaction_id"]);
   if (call.options.offerwallSecret.empty() ||
@@ -31,11 +36,7 @@ Json LeaveOfferReward(Call& call) {
       !(worth >= 0 && worth <= kMaxOfferWorth)) {
     throw Refusal{Code::BadField, "type, value or worth is out of range"};
   }
-  const std::string& transaction = form["transaction_id"];
-  if (transaction.empty() || transaction.size() > kMaxTransactionSize) {
-    throw Refusal{Code::BadField, "transaction_id is missing or too long"};
-  }
-  // An offerwall tells again of an offer until it hears that the host has it: each is paid once.
+  // An offerwall tells again of an offer until it hears that the host has it: it is answered as done, and paid once.
   if (call.db.First("SELECT 1 FROM offers WHERE transaction_id = ?", {transaction})) return Json::object();
   // The offerwall keeps the user id it was given at login, so the reward follows a device that changed its account.
   const int added = call.db.Run(

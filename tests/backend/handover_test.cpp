@@ -39,6 +39,17 @@ class HandoverTest : public BackendTest {
     Quit();
   }
 
+  /// A day in first place, with no dollars; the next day's launch shows its result.
+  void WinADay() {
+    Launch();
+    PUtils::SetUSDNumber(0);
+    PUtils::AddStarNumber(500'000);
+    Server().UploadLogs("sync");
+    Settle();
+    Quit();
+    Skip(24 * 3600);
+  }
+
   /// Tells the host of a completed offer, as the offerwall's own servers do.
   void CompleteOffer() {
     const std::string fields =
@@ -93,14 +104,7 @@ TEST_F(HandoverTest, AnArenaPrizeIsCreditedOnceWhateverMomentTheGameIsLeftAt) {
   for (const auto& [leave, step] : kMoments) {
     for (int frames = 0; frames < kFrames; frames += step) {
       SCOPED_TRACE(fmt::format("{} frames after Claim, {}", frames, leave == Leave::Kill ? "killed" : "quit"));
-      // A day in first place, and the next day's first launch shows it.
-      Launch();
-      PUtils::SetUSDNumber(0);
-      PUtils::AddStarNumber(500'000);
-      Server().UploadLogs("sync");
-      Settle();
-      Quit();
-      Skip(24 * 3600);
+      WinADay();
       Launch();
       ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
       const int claims = host.Count(kClaimPath);
@@ -128,6 +132,20 @@ TEST_F(HandoverTest, AnArenaPrizeIsCreditedOnceWhateverMomentTheGameIsLeftAt) {
   Settle();
   EXPECT_FLOAT_EQ(PUtils::GetUSDNumber(), dollars);
   EXPECT_TRUE(Shows("No rewards!"));
+  Quit();
+
+  // A prize that was not claimed is shown again at the next launch of the day.
+  WinADay();
+  Launch();
+  ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
+  Relaunch();
+  ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
+  Click("Claim");
+  Settle();
+  EXPECT_FLOAT_EQ(PUtils::GetUSDNumber(), 10);
+  Relaunch();
+  Settle();
+  EXPECT_FALSE(CanClick("Claim"));
 }
 
 }  // namespace

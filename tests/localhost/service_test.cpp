@@ -226,7 +226,9 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
 
   mNow += 3600;
   EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 1);
-  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 0);
+  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 1) << "while the prize waits";
+  EXPECT_EQ(User("auto_login_v2", loser)["one_day_first"], 1);
+  EXPECT_EQ(User("auto_login_v2", loser)["one_day_first"], 0);
   EXPECT_EQ(User("guest_v2", "", "udid=new&install_secret=s")["one_day_first"], 0);
   Sync(winner, 900'040);
   EXPECT_EQ(User("arena_self", winner)["cup_num"], 40);
@@ -236,6 +238,7 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
 
   EXPECT_EQ(User("arena_claim", loser, "date_day=20240310"), false);
   EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), true);
+  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 0);
   // The game claims again when a quit or a kill cut the answer off, and credits a prize once.
   EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), true);
   mNow += localhost::kSecondsPerDay;
@@ -292,7 +295,7 @@ TEST_F(HostService, PaysAnOfferRewardOnceAndOnlyToItsOwnerOnTheOfferwallsWord) {
   const std::string paid = "user_id=1&type=chips&value=100&worth=0.05&transaction_id=t1";
   // The offerwall tells again of an offer until it hears that the host has it.
   for (int told = 0; told < 3; ++told) EXPECT_EQ(leave(paid), 0);
-  EXPECT_NE(leave("user_id=1&type=chips&value=100&worth=0.05"), 0) << "no transaction named";
+  EXPECT_EQ(leave("user_id=1&type=chips&value=100&worth=0.05"), 1001) << "no transaction named";
   EXPECT_NE(leave("user_id=1&type=chips&value=100&worth=0.05&transaction_id=" + std::string(101, 't')), 0);
   EXPECT_NE(leave("user_id=9&type=chips&value=100&worth=0.05&transaction_id=t2"), 0);
   EXPECT_NE(leave("user_id=1&type=chips&value=-5&worth=0.05&transaction_id=t2"), 0);
