@@ -148,5 +148,27 @@ TEST_F(HandoverTest, AnArenaPrizeIsCreditedOnceWhateverMomentTheGameIsLeftAt) {
   EXPECT_FALSE(CanClick("Claim"));
 }
 
+// Damaged notes are set aside with one line each; what can be read of them still counts.
+TEST_F(HandoverTest, ADamagedNoteIsSetAsideAndWhatCanBeReadOfItIsKept) {
+  host.AnswerData(kConfirmPath, R"("1,7")");
+  Launch([] {
+    LocalStorage::SetString("TAPJOY_CLAIMS", R"([{"id":"7","type":"chips","value":"x"},"junk",)"
+                                             R"({"id":"1","type":"chips","value":1000000,"worth":"0.05"}])");
+    LocalStorage::SetString("ARENA_CLAIM", R"({"date_day":"20260309","rank":99,"credited":false})");
+  });
+  ASSERT_TRUE(WaitUntil([&] { return host.Count(kConfirmPath) == 1; }, 12));
+  Settle();
+  EXPECT_EQ(host.Last(kConfirmPath)["ids"], "1");
+  EXPECT_EQ(PUtils::GetStarNumber() / kReward, 1);
+  EXPECT_EQ(host.Count(kClaimPath), 0);
+  const std::string log = Log();
+  for (const char* key : {"TAPJOY_CLAIMS", "ARENA_CLAIM"}) {
+    const std::string line = fmt::format("The stored value of {} is damaged", key);
+    int lines = 0;
+    for (size_t at = log.find(line); at != log.npos; at = log.find(line, at + 1)) ++lines;
+    EXPECT_EQ(lines, 1) << key;
+  }
+}
+
 }  // namespace
 }  // namespace pellora
