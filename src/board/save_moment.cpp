@@ -71,7 +71,7 @@ void SaveMoment::EndFrame() {
   if (gState->requested && (awaited || Time::SinceStartup() - gState->lastSave >= kSpacing)) Now();
 }
 
-void SaveMoment::Now() {
+bool SaveMoment::Now() {
   // What the statistics count of a credit, the arena's points or an emptied piggy bank, goes with the balances: a kill
   // takes back neither without the other.
   Statistics::Instance().SaveStatistics();
@@ -93,6 +93,7 @@ void SaveMoment::Now() {
     if (error) Logger::Error("The board file cannot be replaced: " + error.message());
   }
   Flushed(flushed);
+  return flushed;
 }
 
 void SaveMoment::BoardLoaded() { gState->boardLoaded = true; }

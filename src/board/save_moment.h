@@ -19,8 +19,9 @@ class SaveMoment {
   /// of a later one when the last save was less than half a second ago. Before the board is loaded, the settings are
   /// saved at once.
   static void Request();
-  /// Saves now, as on the way to the background or out of the game.
-  static void Now();
+  /// Saves now, as on the way to the background or out of the game, or before a request that must find its record on
+  /// disk after a kill. False when the stored settings could not be made durable.
+  static bool Now();
   /// Saves at the end of this frame, however soon after the last save, and runs `action` once it is on disk with all
   /// that was changed before this call: what a host is asked to hand over must be noted before the request leaves.
   /// Dropped, with the rest of the run, if no save comes.

@@ -151,8 +151,8 @@ Json Login(Call& call) {
   const bool firstToday = call.db.Run("UPDATE accounts SET login_day = ?1 WHERE id = ?2 AND login_day IS NOT ?1",
                                       {call.Today(), call.account});
   if (HasBalance(call.form["balance"])) {
-    call.db.Run("UPDATE accounts SET balance = ? WHERE id = ?",
-                {ReadBalance(call.form["balance"]).dump(), call.account});
+    call.db.Run("UPDATE accounts SET balance = ?, synced_by = ?, synced_at = ? WHERE id = ?",
+                {ReadBalance(call.form["balance"]).dump(), call.udid, call.now, call.account});
   }
 
   // A device from before installs kept secrets, logging in with its token, takes the first secret that it is shown.
@@ -210,9 +210,9 @@ Json SyncData(Call& call) {
   }
 
   const Json coins = ReadCoins(call.form["coins"]);
-  call.db.Run("UPDATE accounts SET balance = ?, coins = ?, counts = ? WHERE id = ?",
+  call.db.Run("UPDATE accounts SET balance = ?, coins = ?, counts = ?, synced_by = ?, synced_at = ? WHERE id = ?",
               {ReadBalance(TextOf(account, "balance")).dump(), coins.dump(), ReadCounts(call.form["counts"]).dump(),
-               call.account});
+               call.udid, call.now, call.account});
 
   // The game reports a lifetime score; what it gained since the last sync counts for today. Syncs may overtake each
   // other, so the mark only rises.

@@ -15,9 +15,8 @@ namespace {
 constexpr const char* kFileName = "host.sqlite";
 constexpr const char* kDamagedFileName = "host.sqlite.damaged";
 constexpr int kBusyTimeoutMs = 1000;
-/// SQLite's user version of a file whose tokens are kept as digests (1), and whose rewards name the device that they
-/// were handed over to (2).
-constexpr int64_t kVersion = 2;
+/// SQLite's user version of a file whose tokens are kept as digests.
+constexpr int64_t kVersion = 1;
 
 constexpr const char* kSchema = R"(
   PRAGMA journal_mode = WAL;
@@ -25,7 +24,7 @@ constexpr const char* kSchema = R"(
   BEGIN;
   CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, udid TEXT NOT NULL, facebook_id TEXT UNIQUE, name TEXT, picture TEXT,
-    balance TEXT, coins TEXT, counts TEXT, login_day INTEGER);
+    balance TEXT, coins TEXT, counts TEXT, login_day INTEGER, synced_by TEXT, synced_at INTEGER);
   -- token is the SHA-256 of the device's record-host token, and secret that of its install's secret, once it has
   -- shown one. points_seen is the highest lifetime arena score that the device has reported.
   CREATE TABLE IF NOT EXISTS devices (
@@ -42,7 +41,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS codes (phone TEXT PRIMARY KEY, code TEXT, expires INTEGER, tries_left INTEGER);
   CREATE TABLE IF NOT EXISTS applications (
     id INTEGER PRIMARY KEY, af_id TEXT, idfa TEXT, cash_type INTEGER, phone TEXT, email TEXT,
-    in_amount INTEGER, out_amount INTEGER, time INTEGER, udid TEXT);
+    in_amount INTEGER, out_amount INTEGER, time INTEGER, udid TEXT, account INTEGER, apply_id TEXT);
   CREATE TABLE IF NOT EXISTS notes (name TEXT PRIMARY KEY, value);
   -- The login service's access tokens that were shown, by their SHA-1, with the device that showed each first.
   CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, udid TEXT NOT NULL, expires INTEGER NOT NULL);
@@ -97,6 +96,20 @@ bool Database::HasColumn(std::string_view table, std::string_view column) {
 }
 
 void Database::Migrate() {
+  // Columns added since: the device that synced an account's balance last, and when; the account that an application
+  // spends from, and the id that it names itself by; the device that a prize or a reward was handed over to, and the
+  // offerwall's name for an offer. Older rows leave them empty.
+  for (const auto& [table, column] : {std::pair{"accounts", "synced_by TEXT"},
+                                      {"accounts", "synced_at INTEGER"},
+                                      {"applications", "account INTEGER"},
+                                      {"applications", "apply_id TEXT"},
+                                      {"scores", "claimed_by TEXT"},
+                                      {"offers", "paid_to TEXT"},
+                                      {"offers", "transaction_id TEXT"}}) {
+    const std::string_view name = std::string_view(column).substr(0, std::string_view(column).find(' '));
+    if (!HasColumn(table, name)) Run(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
+  }
+  Run("CREATE UNIQUE INDEX IF NOT EXISTS offer_transactions ON offers (transaction_id)");
   const int64_t version = First("PRAGMA user_version").value().Int(0);
   if (version >= kVersion) return;
   // What a step replaces is overwritten, not only let go.
@@ -108,14 +121,9 @@ void Database::Migrate() {
     // Devices from before installs proved themselves take the first secret that they are shown.
     if (!HasColumn("devices", "secret")) Run("ALTER TABLE devices ADD COLUMN secret TEXT");
     // Tokens were once kept as they were handed out.
-    for (const Row& device : version < 1 ? Query("SELECT udid, token FROM devices") : std::vector<Row>()) {
+    for (const Row& device : Query("SELECT udid, token FROM devices")) {
       Run("UPDATE devices SET token = ? WHERE udid = ?", {Sha256Hex(device.Text(1)), device.Text(0)});
     }
-    // Rewards and prizes were once handed over without a note of the device, and offers taken without their name.
-    if (!HasColumn("scores", "claimed_by")) Run("ALTER TABLE scores ADD COLUMN claimed_by TEXT");
-    if (!HasColumn("offers", "paid_to")) Run("ALTER TABLE offers ADD COLUMN paid_to TEXT");
-    if (!HasColumn("offers", "transaction_id")) Run("ALTER TABLE offers ADD COLUMN transaction_id TEXT");
-    Run("CREATE UNIQUE INDEX IF NOT EXISTS offer_transactions ON offers (transaction_id)");
     Run(fmt::format("PRAGMA user_version = {}", kVersion));
     Run("COMMIT");
   } catch (const std::exception&) {

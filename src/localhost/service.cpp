@@ -9,6 +9,7 @@
 #include "localhost/avatars.h"
 #include "localhost/handlers.h"
 #include "localhost/local_host.h"
+#include "localhost/pages.h"
 
 namespace pellora::localhost {
 namespace {
@@ -44,10 +45,18 @@ bool Lists(const std::set<std::string>& paths, std::string_view path) {
 }
 
 Answer StaticFile(std::string_view path) {
+  // The game's pages come in the player's language, which the path may begin with, as in "/de/pellora/tos.html".
+  std::string_view language = "en";
+  for (const std::string_view known : {"/en/", "/de/", "/pt/"}) {
+    if (!path.starts_with(known)) continue;
+    language = known.substr(1, 2);
+    path.remove_prefix(known.size() - 1);
+  }
+  if (auto page = LegalPage(path, language)) return {kHttpOk, "text/html; charset=utf-8", std::move(*page)};
   static constexpr std::pair<std::string_view, std::string_view> kPages[] = {
-      {"/store/cash.html", "Cash store"},         {"/store/rate.html", "Rate Pellora"},
-      {"/store/update.html", "Update"},           {"/pellora/tos.html", "Terms of service"},
-      {"/privacy_policy.html", "Privacy policy"},
+      {"/store/cash.html", "Cash store"},
+      {"/store/rate.html", "Rate Pellora"},
+      {"/store/update.html", "Update"},
   };
   for (const auto& [pagePath, title] : kPages) {
     if (path != pagePath) continue;
