@@ -108,16 +108,16 @@ void Grant(const std::vector<std::string>& asked, const std::string& confirmedId
   int count = 0, chips = 0, energy = 0;
   std::vector<Reward> claims = StoredClaims();
   // One that was noted after this request left waits for the answer to its own.
-  const auto answered =
-      std::ranges::stable_partition(claims, [&](const Reward& claim) { return !Contains(asked, claim.id); });
-  for (const Reward& reward : answered) {
-    if (!confirmed.erase(reward.id)) continue;
-    int& sum = reward.isChips ? chips : energy;
-    sum = SaturatingAdd(sum, reward.value);
-    Book(reward);
+  const auto answered = std::stable_partition(claims.begin(), claims.end(),
+                                              [&](const Reward& claim) { return !Contains(asked, claim.id); });
+  for (auto reward = answered; reward != claims.end(); ++reward) {
+    if (!confirmed.erase(reward->id)) continue;
+    int& sum = reward->isChips ? chips : energy;
+    sum = SaturatingAdd(sum, reward->value);
+    Book(*reward);
     ++count;
   }
-  claims.erase(answered.begin(), answered.end());
+  claims.erase(answered, claims.end());
   StoreClaims(claims);
   if (chips == 0 && energy == 0) return;
 
