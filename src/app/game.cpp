@@ -1,5 +1,9 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
+#include <random>
+
 #include "backend/http_helper.h"
 #include "content/content.h"
 #include "content/hub/hub.h"
@@ -15,13 +19,20 @@
 namespace pellora {
 namespace {
 
+/// The offerwall's own name for one completed offer, unlike every other on any device. It plays no part in the game.
+std::string NewTransactionId() {
+  std::random_device source;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", source(), source(), source(), source());
+}
+
 /// Does what a real offerwall's own server would: tells the record host that the player has earned a reward, vouched
-/// for by the offerwall's secret.
+/// for by the offerwall's secret. The host pays each transaction once.
 void LeaveReward(const std::string& userId, const platform::desktop::Offer& offer) {
   Form form{{"user_id", userId},
             {"type", offer.type},
             {"value", NumberText(offer.value)},
-            {"worth", NumberText(offer.worth)}};
+            {"worth", NumberText(offer.worth)},
+            {"transaction_id", NewTransactionId()}};
   std::string verified;
   for (const auto& [name, value] : form) verified.append(verified.empty() ? "" : "&").append(name + "=" + value);
   form["verifier"] = platform::desktop::HmacSha256Hex(platform::Config::Current().offerwallSecret, verified);

@@ -78,6 +78,8 @@ class Server2 : public Component {
   void RequestTapjoyReward();
   /// The handler gets the ids that the host confirms. Both lists are joined by commas.
   void RequestCompleteTapjoy(const std::string& ids, std::function<void(const std::string& confirmed)> handler);
+  /// Asks the host to hand over the rewards that this install has noted, and credits those it confirms.
+  void ConfirmClaims();
 
   // The other requests (server2_requests.cpp). Those of the arena call back only on success.
   void SubmitRedeem(bool isChips, float inAmount, float outAmount);

@@ -116,6 +116,7 @@ void Server2::OnLoginSuccess(const Response& response, Action action) {
   if (response.GetDataFieldInt("one_day_first", 0) == 1 && IsArenaOpen()) {
     ArenaYesterdayDialog::ShowDialog();
   }
+  ArenaYesterdayDialog::ClaimAgain();
   ArenaQuerySelf();
 }
 

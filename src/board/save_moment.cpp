@@ -1,6 +1,8 @@
 #include "board/save_moment.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "board/board_file.h"
 #include "board/game_manager.h"
@@ -25,6 +27,8 @@ struct State {
   bool requested = false;
   bool boardLoaded = false;
   double lastSave = -kSpacing;
+  /// What waits for the next save to reach the disk.
+  std::vector<Action> afterSave;
 };
 
 RunLocal<State> gState;
@@ -39,6 +43,12 @@ void Remove(const std::filesystem::path& path) {
   std::filesystem::remove(path, error);
 }
 
+/// After a flush of the stored settings that did reach the disk.
+void Flushed(bool ok) {
+  if (!ok) return;
+  for (const Action& action : std::exchange(gState->afterSave, {})) action();
+}
+
 }  // namespace
 
 void SaveMoment::Request() {
@@ -46,12 +56,19 @@ void SaveMoment::Request() {
   if (gState->boardLoaded) {
     gState->requested = true;
   } else {
-    Prefs::Flush();
+    Flushed(Prefs::Flush());
   }
 }
 
+void SaveMoment::AfterSave(Action action) {
+  gState->afterSave.push_back(std::move(action));
+  Request();
+}
+
 void SaveMoment::EndFrame() {
-  if (gState->requested && Time::SinceStartup() - gState->lastSave >= kSpacing) Now();
+  // A request that waits for the save does not wait for the spacing too.
+  const bool awaited = !gState->afterSave.empty();
+  if (gState->requested && (awaited || Time::SinceStartup() - gState->lastSave >= kSpacing)) Now();
 }
 
 bool SaveMoment::Now() {
@@ -65,12 +82,14 @@ bool SaveMoment::Now() {
   // A board that cannot be written keeps the last one with its digest, and the settings go on being saved.
   if (board) Prefs::SetString(kDigestKey, PUtils::MD5Encrypt(*board));
   GameManager::GetInstance().StampSaveTime();
-  if (!Prefs::Flush()) return false;
-  if (!board) return true;
-  std::error_code error;
-  std::filesystem::rename(NextPath(), board_file::Path(), error);
-  if (error) Logger::Error("The board file cannot be replaced: " + error.message());
-  return true;
+  const bool flushed = Prefs::Flush();
+  if (flushed && board) {
+    std::error_code error;
+    std::filesystem::rename(NextPath(), board_file::Path(), error);
+    if (error) Logger::Error("The board file cannot be replaced: " + error.message());
+  }
+  Flushed(flushed);
+  return flushed;
 }
 
 void SaveMoment::BoardLoaded() { gState->boardLoaded = true; }

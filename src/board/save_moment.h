@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/object.h"
+
 namespace pellora {
 
 /// The stored settings and the board file are saved together, as one moment, so that a kill rolls both back to the
@@ -20,6 +22,10 @@ class SaveMoment {
   /// Saves now, as on the way to the background or out of the game, or before a request that must find its record on
   /// disk after a kill. False when the stored settings could not be made durable.
   static bool Now();
+  /// Saves at the end of this frame, however soon after the last save, and runs `action` once it is on disk with all
+  /// that was changed before this call: what a host is asked to hand over must be noted before the request leaves.
+  /// Dropped, with the rest of the run, if no save comes.
+  static void AfterSave(Action action);
   /// Runs a requested save; called once a frame, at its very end.
   static void EndFrame();
 

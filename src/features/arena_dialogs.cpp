@@ -7,8 +7,11 @@
 #include "backend/response.h"
 #include "backend/server2.h"
 #include "board/game_main.h"
+#include "board/save_moment.h"
 #include "engine/core/utf8.h"
 #include "foundation/common.h"
+#include "foundation/json_read.h"
+#include "foundation/local_storage.h"
 #include "foundation/logger.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
@@ -90,6 +93,8 @@ void ArenaPage::UpdateRankList(const std::vector<ArenaData::Item>& ranking, cons
   SvContent_->SetSize({SvContent_->Size().x, kRowPitch * static_cast<float>(std::min(rows, kScrolledRows))});
 
   if (MyItem_) MyItem_->node().DestroyNow();
+  // Yesterday's list has no own row for a player who did not score.
+  OwnGo_->SetActive(own != nullptr);
   if (!own) return;
   MyItem_ = BuildRow(*OwnGo_, own->Rank == 1, kOwnMargin);
   MyItem_->SetData(*own);
@@ -162,17 +167,66 @@ void ArenaYesterdayDialog::Show(const Response& answer) {
 
 void ArenaYesterdayDialog::OnClainClicked() {
   Hide();
+  if (!MyRank_) return;
+  const std::optional<ArenaClaimNote> noted = ArenaClaimNote::Stored();
+  // The host hands a prize over to this device again when asked again, so one credited is never claimed twice.
+  if (noted && noted->dateDay == DateDay_ && noted->credited) {
+    return MessageDialog::ShowDialog(StringsTemplate::Text("@20071"));
+  }
   ShowBusy();
+  ArenaClaimNote{DateDay_, MyRank_->Rank, false}.Store();
   // The dialog may be gone when the answer comes, and the prize must not go with it.
-  const float prize = MyRank_ ? ArenaData::GetReward(MyRank_->Rank) : 0;
-  Server2::Singleton()->ArenaClaim(DateDay_,
-                                   [prize, refresh = Action(Guarded([this] { UpdateBalances(); }))](bool granted) {
-                                     HideBusy();
-                                     if (!granted) return MessageDialog::ShowDialog(StringsTemplate::Text("@20071"));
-                                     PUtils::AddDollarWithAnimation2(PUtils::AddUSDNumberArena, prize, 1);
-                                     Statistics::Instance().CountArenaMoney(prize);
-                                     refresh();
-                                   });
+  SaveMoment::AfterSave([dateDay = DateDay_, refresh = Action(Guarded([this] { UpdateBalances(); }))] {
+    if (Server2* server = Server2::Singleton())
+      server->ArenaClaim(dateDay, [refresh](bool granted) {
+        HideBusy();
+        ArenaClaimNote::Answered(granted, refresh);
+      });
+  });
+}
+
+void ArenaYesterdayDialog::ClaimAgain() {
+  const std::optional<ArenaClaimNote> noted = ArenaClaimNote::Stored();
+  if (!noted || noted->credited) return;
+  Server2::Singleton()->ArenaClaim(noted->dateDay, [](bool granted) { ArenaClaimNote::Answered(granted, {}); });
+}
+
+std::optional<ArenaClaimNote> ArenaClaimNote::Stored() {
+  const std::string text = LocalStorage::GetString(kKey);
+  if (text.empty()) return std::nullopt;
+  const Json object = json::Parse(text);
+  const auto dateDay = json::Text(object, "date_day");
+  const auto rank = json::Int(object, "rank");
+  const auto credited = json::Bool(object, "credited");
+  // A rank outside the prizes would pay nothing, or what no rank pays.
+  if (!dateDay || !rank || ArenaData::GetReward(*rank) <= 0 || !credited) {
+    LocalStorage::KeepDamaged(kKey, text);
+    LocalStorage::SetString(kKey, "");
+    return std::nullopt;
+  }
+  return ArenaClaimNote{*dateDay, *rank, *credited};
+}
+
+void ArenaClaimNote::Store() const {
+  LocalStorage::SetString(kKey, json::Write({{"date_day", dateDay}, {"rank", rank}, {"credited", credited}}));
+  LocalStorage::Save();
+}
+
+void ArenaClaimNote::Answered(bool granted, const Action& refresh) {
+  std::optional<ArenaClaimNote> noted = Stored();
+  if (!noted || noted->credited) return;
+  if (!granted) {
+    LocalStorage::SetString(kKey, "");
+    LocalStorage::Save();
+    return MessageDialog::ShowDialog(StringsTemplate::Text("@20071"));
+  }
+  // Credited in the same save as the note that it was.
+  noted->credited = true;
+  noted->Store();
+  const float prize = ArenaData::GetReward(noted->rank);
+  PUtils::AddDollarWithAnimation2(PUtils::AddUSDNumberArena, prize, 1);
+  Statistics::Instance().CountArenaMoney(prize);
+  if (refresh) refresh();
 }
 
 }  // namespace pellora

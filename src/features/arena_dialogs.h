@@ -81,10 +81,28 @@ class ArenaInfoDialog final : public DialogBase {
   static void ShowDialog() { Open<ArenaInfoDialog>("ArenaInfo", kDialogNode); }
 };
 
+/// The player's last claim of a day's prize, stored before it leaves for the host and marked credited in the same save
+/// as the prize, so that a quit or a kill before the answer is read claims again, and nothing claims twice.
+struct ArenaClaimNote {
+  static constexpr char kKey[] = "ARENA_CLAIM";
+
+  std::string dateDay;  ///< As "yyyyMMdd".
+  int rank = 0;
+  bool credited = false;
+
+  /// A damaged note is set aside, with a line in the log, and read as none.
+  static std::optional<ArenaClaimNote> Stored();
+  void Store() const;
+  /// Credits the host's answer to the claim that is noted and not yet credited.
+  static void Answered(bool granted, const Action& refresh);
+};
+
 class ArenaYesterdayDialog final : public ArenaPage {
  public:
   /// Asks the host for yesterday's result, and opens with the answer.
   static void ShowDialog();
+  /// Claims again a prize whose answer a quit or a kill cut off. Once logged in.
+  static void ClaimAgain();
 
   void OnOkClicked() { Hide(); }
   void OnClainClicked();

@@ -183,8 +183,9 @@ Json Login(Call& call) {
         {"horse_run", tag(options.winners)}}},
       {"bind", int{!warn}},
       {"old_udid", warn ? *holder : ""},
-      // The flag opens yesterday's result, which is of no interest to somebody who took no part.
-      {"one_day_first", int{firstToday && PlayedYesterday(call)}},
+      // The flag opens yesterday's result, which is of no interest to somebody who took no part, and again while it
+      // holds a prize that is not claimed.
+      {"one_day_first", int{(firstToday && PlayedYesterday(call)) || OwesPrize(call)}},
   };
   if (options.adverts) {
     data["ad_unit"] = {{"value", "sample-rewarded"},

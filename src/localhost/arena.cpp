@@ -72,14 +72,16 @@ std::vector<Entry> Rivals(const Call& call, int64_t day) {
   return rivals;
 }
 
-/// One day's ranking. The caller is always in it, with or without points.
+/// One day's ranking of those who scored. A day's prizes go by it, so only today's lists the caller without points.
 class Ranking {
  public:
-  Ranking(Call& call, int64_t day) : mEntries(Rivals(call, day)) {
+  enum class Caller { Always, IfScored };
+
+  Ranking(Call& call, int64_t day, Caller caller = Caller::Always) : mEntries(Rivals(call, day)) {
     const auto players = call.db.Query(
         "SELECT id, name, picture, points FROM accounts LEFT JOIN scores ON account = id AND day = ? "
         "WHERE points > 0 OR id = ? ORDER BY id",
-        {day, call.account});
+        {day, caller == Caller::Always ? call.account : 0});
     for (const Database::Row& row : players) {
       Entry& entry = mEntries.emplace_back(Entry{row.Int(0), row.Text(1), row.Text(2), row.Int(3)});
       // The caller's own row keeps an empty name, which the game words in its player's language.
@@ -90,6 +92,8 @@ class Ranking {
     mOwnIndex = std::ranges::find(mEntries, call.account, &Entry::userId) - mEntries.begin();
   }
 
+  bool HasCaller() const { return mOwnIndex < mEntries.size(); }
+  /// Only when the caller is in it.
   size_t OwnRank() const { return mOwnIndex + 1; }
   Json OwnRow() const { return Row(mOwnIndex); }
 
@@ -135,6 +139,15 @@ bool PlayedYesterday(Call& call) {
       .has_value();
 }
 
+bool OwesPrize(Call& call) {
+  if (!call.db.First("SELECT 1 FROM scores WHERE day = ? AND account = ? AND NOT claimed",
+                     {call.Today() - 1, call.account})) {
+    return false;
+  }
+  const Ranking ranking(call, call.Today() - 1, Ranking::Caller::IfScored);
+  return ranking.HasCaller() && ranking.OwnRank() <= kLastPaidRank;
+}
+
 Json ArenaToday(Call& call) {
   const Ranking ranking(call, call.Today());
   return {{"rank_arena", ranking.TopRows()}, {"self_arena", OwnRowToday(call, ranking)}};
@@ -144,15 +157,29 @@ Json ArenaSelf(Call& call) { return OwnRowToday(call, Ranking(call, call.Today()
 
 Json ArenaYesterday(Call& call) {
   const int64_t day = call.Today() - 1;
-  const Ranking ranking(call, day);
-  return {{"rank_arena", ranking.TopRows()}, {"self_arena", ranking.OwnRow()}, {"date_day", DayName(day)}};
+  const Ranking ranking(call, day, Ranking::Caller::IfScored);
+  // Without an own row the game offers no claim.
+  Json answer = {{"rank_arena", ranking.TopRows()}};
+  if (ranking.HasCaller()) answer["self_arena"] = ranking.OwnRow();
+  answer["date_day"] = DayName(day);
+  return answer;
 }
 
+/// Yesterday's prize, handed over to the calling device once. The game keeps its claim until it has credited the
+/// answer, and claims again after a quit or a kill: the device that the prize was handed over to is answered true
+/// again, on any later day too.
 Json ArenaClaim(Call& call) {
+  const std::string& dateDay = call.form["date_day"];
+  for (const Database::Row& claimed :
+       call.db.Query("SELECT day FROM scores WHERE account = ? AND claimed_by = ?", {call.account, call.udid})) {
+    if (DayName(claimed.Int(0)) == dateDay) return true;
+  }
   const int64_t day = call.Today() - 1;
-  if (call.form["date_day"] != DayName(day) || Ranking(call, day).OwnRank() > kLastPaidRank) return false;
-  return call.db.Run("UPDATE scores SET claimed = 1 WHERE day = ? AND account = ? AND NOT claimed",
-                     {day, call.account}) > 0;
+  if (dateDay != DayName(day)) return false;
+  const Ranking ranking(call, day, Ranking::Caller::IfScored);
+  if (!ranking.HasCaller() || ranking.OwnRank() > kLastPaidRank) return false;
+  return call.db.Run("UPDATE scores SET claimed = 1, claimed_by = ? WHERE day = ? AND account = ? AND NOT claimed",
+                     {call.udid, day, call.account}) > 0;
 }
 
 Json ListWinners(Call& call) {

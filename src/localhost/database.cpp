@@ -30,10 +30,14 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS devices (
     udid TEXT PRIMARY KEY, token TEXT NOT NULL UNIQUE, account INTEGER NOT NULL, points_seen INTEGER DEFAULT 0,
     secret TEXT);
+  -- claimed_by and paid_to name the device that a prize or a reward was handed over to, which may ask again.
+  -- transaction_id is the offerwall's name for the completed offer.
   CREATE TABLE IF NOT EXISTS scores (
-    day INTEGER, account INTEGER, points INTEGER NOT NULL, claimed INTEGER DEFAULT 0, PRIMARY KEY (day, account));
+    day INTEGER, account INTEGER, points INTEGER NOT NULL, claimed INTEGER DEFAULT 0, claimed_by TEXT,
+    PRIMARY KEY (day, account));
   CREATE TABLE IF NOT EXISTS offers (
-    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, type TEXT, value INTEGER, worth TEXT, paid INTEGER DEFAULT 0);
+    id INTEGER PRIMARY KEY, account INTEGER NOT NULL, type TEXT, value INTEGER, worth TEXT, paid INTEGER DEFAULT 0,
+    paid_to TEXT, transaction_id TEXT);
   CREATE TABLE IF NOT EXISTS codes (phone TEXT PRIMARY KEY, code TEXT, expires INTEGER, tries_left INTEGER);
   CREATE TABLE IF NOT EXISTS applications (
     id INTEGER PRIMARY KEY, af_id TEXT, idfa TEXT, cash_type INTEGER, phone TEXT, email TEXT,
@@ -93,14 +97,19 @@ bool Database::HasColumn(std::string_view table, std::string_view column) {
 
 void Database::Migrate() {
   // Columns added since: the device that synced an account's balance last, and when; the account that an application
-  // spends from, and the id that it names itself by. Older rows leave them empty.
+  // spends from, and the id that it names itself by; the device that a prize or a reward was handed over to, and the
+  // offerwall's name for an offer. Older rows leave them empty.
   for (const auto& [table, column] : {std::pair{"accounts", "synced_by TEXT"},
                                       {"accounts", "synced_at INTEGER"},
                                       {"applications", "account INTEGER"},
-                                      {"applications", "apply_id TEXT"}}) {
+                                      {"applications", "apply_id TEXT"},
+                                      {"scores", "claimed_by TEXT"},
+                                      {"offers", "paid_to TEXT"},
+                                      {"offers", "transaction_id TEXT"}}) {
     const std::string_view name = std::string_view(column).substr(0, std::string_view(column).find(' '));
     if (!HasColumn(table, name)) Run(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
   }
+  Run("CREATE UNIQUE INDEX IF NOT EXISTS offer_transactions ON offers (transaction_id)");
   const int64_t version = First("PRAGMA user_version").value().Int(0);
   if (version >= kVersion) return;
   // What a step replaces is overwritten, not only let go.

@@ -66,6 +66,8 @@ Json CheckVersion(Call& call);
 // arena.cpp
 void AddArenaPoints(Call& call, int64_t points);
 bool PlayedYesterday(Call& call);
+/// Whether yesterday's ranking gives the caller a prize that is not yet claimed.
+bool OwesPrize(Call& call);
 Json ArenaToday(Call& call);
 Json ArenaSelf(Call& call);
 Json ArenaYesterday(Call& call);

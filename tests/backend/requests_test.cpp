@@ -172,7 +172,7 @@ TEST_F(BackendRequestsTest, ConfirmedOfferRewardsAreCreditedWithoutWaitingForThe
   ASSERT_TRUE(WaitUntil([&] { return host.Count(kConfirmPath) == 1; }, 11));
   Settle();
   EXPECT_EQ(host.Last(kConfirmPath).Names(), "bundle_id device_info facebook_id ids udid version signature");
-  EXPECT_EQ(host.Last(kConfirmPath)["ids"], "1,2,3,2");
+  EXPECT_EQ(host.Last(kConfirmPath)["ids"], "1,2,3");
   EXPECT_EQ(PUtils::GetStarNumber() / 100'000, 1);
   EXPECT_EQ(PUtils::GetCanDragNumber(), energy + 5);
   EXPECT_EQ(Statistics::Instance().TapjoyRevenue(), 0.3);
@@ -199,12 +199,14 @@ TEST_F(BackendRequestsTest, TheArenaIsAskedAfterTheScoreIsUploadedAndPaysTheNext
   Skip(24 * 3600);
   std::vector<bool> granted;
   Server().ArenaQueryYesterday([&](const Response& response) {
-    for (int i = 0; i < 2; ++i) {
-      Server().ArenaClaim(response.GetDataFieldString("date_day"), [&](bool yes) { granted.push_back(yes); });
+    for (const char* day : {"", "", "20260309"}) {
+      Server().ArenaClaim(day[0] ? day : response.GetDataFieldString("date_day"),
+                          [&](bool yes) { granted.push_back(yes); });
     }
   });
   Settle();
-  EXPECT_THAT(granted, testing::ElementsAre(true, false));
+  // The device that the prize was handed over to is answered again, so that a claim cut off by a kill is not lost.
+  EXPECT_THAT(granted, testing::ElementsAre(true, true, false));
 }
 
 TEST_F(BackendRequestsTest, TheVersionCheckTellsOfErrorsMaintenanceAndUpdates) {

@@ -110,9 +110,11 @@ TEST_F(LocalHostTest, AStrangerWithTheGamesKeyAndAFacebookIdLearnsAndMovesNothin
   EXPECT_EQ(
       stranger.Send("/api/cash_apply_list", {{"af_id", "TEST_owners-phone"}, {"idfa", "TEST_owners-phone"}})["status"],
       0);
-  EXPECT_EQ(stranger.Send(std::string(localhost::kOfferPath),
-                          {{"user_id", "1"}, {"type", "chips"}, {"value", "100"}, {"worth", "0.05"}})["code"],
-            1002);
+  EXPECT_EQ(
+      stranger.Send(
+          std::string(localhost::kOfferPath),
+          {{"user_id", "1"}, {"type", "chips"}, {"value", "100"}, {"worth", "0.05"}, {"transaction_id", "t1"}})["code"],
+      1002);
 
   // The owner's second install, proving the id, is told of the first and moves onto its account.
   OutsideClient second(host, "owners-tablet");

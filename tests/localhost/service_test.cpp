@@ -242,7 +242,9 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
 
   mNow += 3600;
   EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 1);
-  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 0);
+  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 1) << "while the prize waits";
+  EXPECT_EQ(User("auto_login_v2", loser)["one_day_first"], 1);
+  EXPECT_EQ(User("auto_login_v2", loser)["one_day_first"], 0);
   EXPECT_EQ(User("guest_v2", "", "udid=new&install_secret=s")["one_day_first"], 0);
   Sync(winner, 900'040);
   EXPECT_EQ(User("arena_self", winner)["cup_num"], 40);
@@ -252,7 +254,53 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
 
   EXPECT_EQ(User("arena_claim", loser, "date_day=20240310"), false);
   EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), true);
-  EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), false);
+  EXPECT_EQ(User("auto_login_v2", winner)["one_day_first"], 0);
+  // The game claims again when a quit or a kill cut the answer off, and credits a prize once.
+  EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), true);
+  mNow += localhost::kSecondsPerDay;
+  EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), true);
+  EXPECT_EQ(User("arena_claim", winner, "date_day=20240311"), false);
+}
+
+// A prize or a reward handed over to one device of an account is handed over again to that device alone.
+TEST_F(HostService, HandsAPrizeAndARewardOverToOneDeviceOfAnAccount) {
+  const std::string first = Login("first");
+  ASSERT_EQ(User("bind/facebook_v2", first, "facebook_id=77&access_token=" + AccessToken("77"))["bind"], 1);
+  Sync(first, 900'000);
+  const std::string second = Login("second");
+  ASSERT_EQ(Signed("/api/user/bind/change", second,
+                   "facebook_id=77&old_udid=first&access_token=" + AccessToken("77"))["code"],
+            0);
+  const std::string fields = "user_id=1&type=chips&value=5000&worth=0.05&transaction_id=t1";
+  ASSERT_EQ(Post(std::string(kOfferPath), fields + "&verifier=" + HmacSha256Hex(kOfferwallSecret, fields))["code"], 0);
+  EXPECT_EQ(User("tapjoy_reward", second).size(), 1u);
+  EXPECT_EQ(User("tapjoy_completed", first, "ids=1"), "1");
+  EXPECT_EQ(User("tapjoy_completed", second, "ids=1"), "");
+  EXPECT_EQ(User("tapjoy_completed", first, "ids=1,1"), "1");
+
+  mNow += 3600;
+  EXPECT_EQ(User("arena_claim", second, "date_day=20240310"), true);
+  EXPECT_EQ(User("arena_claim", first, "date_day=20240310"), false);
+  EXPECT_EQ(User("arena_claim", second, "date_day=20240310"), true);
+}
+
+// Yesterday's list holds only those who scored, so what it shows is what a claim pays.
+TEST_F(HostService, ShowsAPrizeOnlyToThoseWhoScored) {
+  mService.Set("local.rivals", "0");
+  const std::string idle = Login("idle"), player = Login("player");
+  EXPECT_EQ(User("arena_today", idle)["self_arena"]["cup_num"], 0) << "today's list holds the caller";
+  mNow += 3600;
+  const json yesterday = User("arena_yesterday", idle);
+  EXPECT_EQ(yesterday["rank_arena"], json::array());
+  EXPECT_FALSE(yesterday.contains("self_arena"));
+  EXPECT_EQ(yesterday["date_day"], "20240310");
+  EXPECT_EQ(User("arena_claim", idle, "date_day=20240310"), false);
+
+  Sync(player, 10);
+  mNow += localhost::kSecondsPerDay;
+  EXPECT_EQ(User("arena_yesterday", player)["self_arena"]["rank"], 1);
+  EXPECT_FALSE(User("arena_yesterday", idle).contains("self_arena"));
+  EXPECT_EQ(User("arena_claim", player, "date_day=20240311"), true);
 }
 
 TEST_F(HostService, PaysAnOfferRewardOnceAndOnlyToItsOwnerOnTheOfferwallsWord) {
@@ -260,13 +308,24 @@ TEST_F(HostService, PaysAnOfferRewardOnceAndOnlyToItsOwnerOnTheOfferwallsWord) {
   const auto leave = [&](const std::string& fields, const char* secret = kOfferwallSecret) {
     return Post(path, fields + "&verifier=" + HmacSha256Hex(secret, fields))["code"];
   };
-  EXPECT_EQ(leave("user_id=1&type=chips&value=100&worth=0.05"), 0);
-  EXPECT_NE(leave("user_id=9&type=chips&value=100&worth=0.05"), 0);
-  EXPECT_NE(leave("user_id=1&type=chips&value=-5&worth=0.05"), 0);
-  EXPECT_NE(leave("user_id=1&type=chips&value=100&worth=0.05", kKey), 0) << "the game's key is no offerwall's";
-  EXPECT_NE(Signed(path, "", "user_id=1&type=chips&value=100&worth=0.05")["code"], 0);
-  EXPECT_NE(Post(path, "user_id=1&type=chips&value=100&worth=0.05&verifier=" +
-                           HmacSha256Hex(kOfferwallSecret, "user_id=1&type=chips&value=100000&worth=0.05"))["code"],
+  const std::string paid = "user_id=1&type=chips&value=100&worth=0.05&transaction_id=t1";
+  // The offerwall tells again of an offer until it hears that the host has it.
+  for (int told = 0; told < 3; ++told) EXPECT_EQ(leave(paid), 0);
+  EXPECT_EQ(leave("user_id=1&type=chips&value=100&worth=0.05"), 1001) << "no transaction named";
+  EXPECT_NE(leave("user_id=1&type=chips&value=100&worth=0.05&transaction_id=" + std::string(101, 't')), 0);
+  EXPECT_NE(leave("user_id=9&type=chips&value=100&worth=0.05&transaction_id=t2"), 0);
+  EXPECT_NE(leave("user_id=1&type=chips&value=-5&worth=0.05&transaction_id=t2"), 0);
+  EXPECT_NE(leave("user_id=1&type=chips&value=100&worth=0.05&transaction_id=t2", kKey), 0)
+      << "the game's key is no offerwall's";
+  EXPECT_NE(Signed(path, "", "user_id=1&type=chips&value=100&worth=0.05&transaction_id=t2")["code"], 0);
+  EXPECT_NE(Post(path, "user_id=1&type=chips&value=100&worth=0.05&transaction_id=t2&verifier=" +
+                           HmacSha256Hex(kOfferwallSecret,
+                                         "user_id=1&type=chips&value=100&worth=0.05&transaction_id=t1"))["code"],
+            0)
+      << "the verifier covers the transaction";
+  EXPECT_NE(Post(path, "user_id=1&type=chips&value=100&worth=0.05&transaction_id=t2&verifier=" +
+                           HmacSha256Hex(kOfferwallSecret,
+                                         "user_id=1&type=chips&value=100000&worth=0.05&transaction_id=t2"))["code"],
             0);
 
   EXPECT_EQ(User("tapjoy_reward", owner), json::parse(R"([{"id":1,"type":"chips","value":100,"worth":"0.05"}])"));
@@ -277,8 +336,10 @@ TEST_F(HostService, PaysAnOfferRewardOnceAndOnlyToItsOwnerOnTheOfferwallsWord) {
   EXPECT_EQ(User("tapjoy_completed", "", "ids=1"), "");
   EXPECT_EQ(Signed("/api/user/tapjoy_reward", "invented")["code"], 1100);
   EXPECT_EQ(User("tapjoy_completed", owner, "ids=1,1,2,x"), "1");
-  EXPECT_EQ(User("tapjoy_completed", owner, "ids=1"), "");
+  EXPECT_EQ(User("tapjoy_completed", owner, "ids=1"), "1") << "asked again by the device it was handed over to";
   EXPECT_EQ(User("tapjoy_reward", owner), json::array());
+  EXPECT_EQ(leave(paid), 0);
+  EXPECT_EQ(User("tapjoy_reward", owner), json::array()) << "a transaction is paid once";
 }
 
 TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlone) {
@@ -429,6 +490,36 @@ TEST(HostData, AnOlderFileKeepsItsTokensAsDigestsAndItsDevicesTakeTheFirstSecret
   EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=first")["code"], 0);
   EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=second")["code"], 1004);
   EXPECT_EQ(send("guest_v2", "", "udid=idle")["code"], 1004);
+}
+
+TEST(HostData, AFileOfTheLastVersionKeepsItsTokensAndLearnsWhoRewardsWentTo) {
+  const TempFolder folder;
+  const std::string token = "Token0Of0The0Last0Version0000000";
+  {
+    Database last(folder.Path());
+    last.Run("INSERT INTO accounts (id, udid) VALUES (7, 'last')");
+    last.Run("INSERT INTO devices (udid, token, account, secret) VALUES ('last', ?, 7, 's')", {Sha256Hex(token)});
+    last.Run("INSERT INTO offers (account, type, value, worth) VALUES (7, 'chips', 100, '0.05')");
+    last.Run("DROP INDEX offer_transactions");
+    for (const char* column :
+         {"offers DROP COLUMN paid_to", "offers DROP COLUMN transaction_id", "scores DROP COLUMN claimed_by"}) {
+      last.Run(std::string("ALTER TABLE ") + column);
+    }
+    last.Run("PRAGMA user_version = 1");
+  }
+  Service service({.dataFolder = folder.Path(), .signingKey = kKey, .offerwallSecret = kOfferwallSecret, .now = [] {
+                     return kEvening;
+                   }});
+  const auto send = [&](const std::string& path, const std::string& fields) {
+    const std::string body = fields + "&signature=" + Sha1Hex(token + fields + kKey);
+    return json::parse(service.Handle({"POST", "/api/user/" + path, token, body}).body);
+  };
+  EXPECT_EQ(send("auto_login_v2", "udid=last&install_secret=s")["code"], 0) << "the token was digested once";
+  EXPECT_EQ(send("tapjoy_completed", "ids=1")["data"], "1");
+  EXPECT_EQ(send("tapjoy_completed", "ids=1")["data"], "1");
+  const std::string fields = "user_id=7&type=chips&value=100&worth=0.05&transaction_id=t";
+  const std::string body = fields + "&verifier=" + HmacSha256Hex(kOfferwallSecret, fields);
+  EXPECT_EQ(json::parse(service.Handle({"POST", std::string(kOfferPath), "", body}).body)["code"], 0);
 }
 
 TEST_F(HostService, SettingsChangeTheAnswers) {

@@ -34,6 +34,14 @@ void Journal::WatchFlushes() {
     if (std::string_view(static_cast<const char*>(sql)) != "COMMIT") return 0;
     Entry entry = Shared().Last();
     entry.flushed = std::exchange(entry.flushing, Balances::Read());
+    // The hold of the flush before is on disk now.
+    const std::span<const monkey::SeenHold> stored(entry.holds, static_cast<size_t>(entry.holdCount));
+    if (entry.holdInFlush && std::ranges::count(stored, entry.holdFlushing) == 0 && entry.holdCount < kMostHolds) {
+      entry.holds[entry.holdCount++] = entry.holdFlushing;
+    }
+    const std::optional<monkey::SeenHold> hold = monkey::StoredHold();
+    entry.holdInFlush = hold.has_value();
+    entry.holdFlushing = hold.value_or(monkey::SeenHold{});
     Shared().Write(entry);
     return 0;
   };
@@ -55,6 +63,20 @@ void Journal::NoteKill(std::string_view moment) {
   Entry entry = Last();
   std::fill(std::begin(entry.killedIn), std::end(entry.killedIn), '\0');
   moment.copy(entry.killedIn, sizeof entry.killedIn - 1);
+  Write(entry);
+}
+
+void Journal::NoteOffer(bool left, int64_t unearned, int64_t paidOfferChips) {
+  Entry entry = Last();
+  entry.offerLeft = left;
+  entry.unearnedAtOffer = unearned;
+  entry.paidOfferChipsAtOffer = paidOfferChips;
+  Write(entry);
+}
+
+void Journal::Forget() {
+  Entry entry;
+  entry.unixNow = Last().unixNow;
   Write(entry);
 }
 

@@ -10,6 +10,7 @@
 #include "drive/temp_folder.h"
 #include "engine/core/log.h"
 #include "engine/gfx/texture_store.h"
+#include "monkey/moments.h"
 #include "monkey/monkey.h"
 
 namespace pellora::monkey {
@@ -26,6 +27,7 @@ struct Plan {
   bool oneRun = false;
   bool verbose = false;
   std::string picture;
+  std::vector<std::string> aims;
 };
 
 /// Keeps the latest moves and log lines, to show what led to a failure.
@@ -110,6 +112,7 @@ void Run(const Plan& plan, const Settings& settings) {
   if (settings.dataFolder.empty()) driver.settings.dataFolder = folder.Path();
   Monkey monkey(driver, plan.seed);
   monkey.relaunches = !plan.oneRun;
+  monkey.aims = plan.aims;
   monkey.onMove = [&](const std::string& move) { account.Add(fmt::format("{:9.2f} {}", monkey.Seconds(), move)); };
   try {
     Play(driver, monkey, plan);
@@ -134,8 +137,31 @@ int main(int argc, char** argv) {
   flags.add_flag("--draw", plan.draw, "Draw a frame every few moves");
   flags.add_flag("--one-run", plan.oneRun, "Never relaunch, as for watching the memory");
   flags.add_flag("--verbose", plan.verbose, "Print every move and the game's log");
+  flags.add_option("--aim", plan.aims, "Make for this worst moment only; may be given again. All of them by default")
+      ->type_name("MOMENT")
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(monkey::kMoments) + 1, std::end(monkey::kMoments))));
   flags.add_option("--picture", plan.picture, "Write a PNG of the screen on failure")->type_name("FILE");
 
+  // The footer lists the settings.
+  flags.description(flags.get_description() + R"(
+
+Now and then it makes for one of the worst moments, each in turn from one that the seed draws (a
+flight, a spin, a long push, a tower, a celebration, a fever and its summary, a cash-out application, an
+offerwall reward and an arena prize as the host takes them in and as the answer lands), and quits or
+goes to the background in it. Every frame it checks that what is won reaches the balance; every
+relaunch, that the balances and totals are kept, that every cash-out application in the host's table
+has its hold in the store, that every offerwall reward that the host counts as paid is booked in the
+store, and no more than the host was told of, and that an arena prize the host counts as paid is booked.
+It prints JSON lines: the seed and minutes first; every 10 minutes the memory; at the end
+  peak_mb   the peak resident memory
+  met       how often each thing was met: dialogs by name, "launch", "typing", clock changes, and
+            "aimed at: MOMENT" (made for it), "left in: MOMENT" (came to it and quit or left there)
+A failure ends the run with status 1, the last moves, and the line that says what does not hold.
+Example: build/pellora-monkey --seed 3 --minutes 5)");
+
   Settings settings;
-  return RunProgram(flags, argc, argv, settings, [&] { monkey::Run(plan, settings); });
+  return RunProgram(flags, argc, argv, settings, [&] {
+    monkey::WatchHost();
+    monkey::Run(plan, settings);
+  });
 }

@@ -1,4 +1,6 @@
 #include "monkey/monkey.h"
+
+#include "monkey/host_ledger.h"
 #include "monkey/moments.h"
 
 #include <fmt/format.h>
@@ -78,7 +80,7 @@ void Monkey::Step() {
       {&Monkey::TapAnywhere, 80, 100},   {&Monkey::DragAnywhere, 30, 90},
       {&Monkey::LeaveAndReturn, 25, 15}, {&Monkey::JumpClock, 15, 8},
       {&Monkey::Relaunch, 6, 2},         {&Monkey::GetLucky, 60, 4},
-      {&Monkey::UpsetHost, 10, 4},       {&Monkey::LeaveAtAWorstMoment, 12, 4},
+      {&Monkey::UpsetHost, 10, 4},       {&Monkey::LeaveAtAWorstMoment, 45, 10},
   };
   if (!mDriver.Running()) return Launch();
   if (Input::WantsText() && !OneIn(4)) TypeSomething();
@@ -150,15 +152,28 @@ void Monkey::TypeSomething() {
 }
 
 void Monkey::LeaveAtAWorstMoment() {
-  constexpr double kLongestWait = 20;
-  std::string_view moment = WorstMoment();
-  for (double waited = 0; moment.empty() && waited < kLongestWait && mDriver.Running(); waited += 0.25) {
-    if (mDriver.CanClick(kTable)) Tap({mRandom.Range(0.2f, 0.8f), 0.5f});
-    mDriver.Wait(0.25);
-    moment = WorstMoment();
+  constexpr double kLongestWait = 90;
+  if (aims.empty()) {
+    // Each in turn, from one that the seed draws, but the loading page, which every relaunch passes.
+    aims.assign(std::begin(kMoments) + 1, std::end(kMoments));
+    std::ranges::rotate(aims, aims.begin() + mRandom.Range(0, static_cast<int>(aims.size())));
   }
-  if (moment.empty() || !mDriver.Running()) return;
-  ++mMet[fmt::format("left in: {}", moment)];
+  const std::string aim = aims[mAims++ % aims.size()];
+  ++mMet[fmt::format("aimed at: {}", aim)];
+  Tell(fmt::format("aim at: {}", aim));
+  try {
+    if (aim.starts_with("cash-out") || aim.starts_with("offer")) ReturnToTable();
+    Approach(mDriver, aim, mRandom);
+  } catch (const std::runtime_error& covered) {
+    Tell(fmt::format("no way to {}: {}", aim, covered.what()));
+  }
+  const auto holds = [&] { return std::ranges::count(MomentsNow(), aim) > 0; };
+  for (double waited = 0; !holds() && waited < kLongestWait && mDriver.Running(); waited += Driver::kFrameSeconds) {
+    if (aim == "flight" && mDriver.CanClick(kTable) && OneIn(15)) Tap({mRandom.Range(0.2f, 0.8f), 0.5f});
+    mDriver.Frame();
+  }
+  if (!holds() || !mDriver.Running()) return;
+  ++mMet[fmt::format("left in: {}", aim)];
   if (relaunches && OneIn(2)) {
     QuitAndLaunch();
   } else {
@@ -205,6 +220,8 @@ void Monkey::QuitAndLaunch() {
     if (const Kept found = Kept::Read(); !(found == kept)) {
       throw std::runtime_error(fmt::format("quit with {}, relaunched with {}", kept.Text(), found.Text()));
     }
+    CheckHostAgainstStore(HostTables::Read(mDriver.settings.dataFolder), holdsSeen, BookedOfferCents(),
+                          BookedArenaCents());
   });
 }
 
@@ -246,6 +263,9 @@ void Monkey::UpsetHost() {
 void Monkey::OnFrame() {
   if (!mDriver.Running() || !mDriver.game().engine().HasFocus()) return;
   ++mFrames;
+  NoteFrameEnd();
+  // A quit saves what is held, so every hold that the game takes reaches the store.
+  if (const auto hold = StoredHold(); hold && std::ranges::count(holdsSeen, *hold) == 0) holdsSeen.push_back(*hold);
   if (afterFrame) afterFrame();
   mWatch.Check();
 }

@@ -6,6 +6,7 @@
 
 #include "drive/driver.h"
 #include "engine/core/random.h"
+#include "monkey/host_ledger.h"
 #include "monkey/watch.h"
 
 namespace pellora::monkey {
@@ -33,6 +34,11 @@ class Monkey {
   std::function<void(const std::string& move)> onMove;
   Action afterFrame;
   bool relaunches = true;
+  /// The worst moments to make for, in turn; all but the loading page when empty.
+  std::vector<std::string> aims;
+  /// The cash-out holds that reached the store: those the game took in this process, each of which a quit stores, and
+  /// those that a caller knows of from earlier processes.
+  std::vector<SeenHold> holdsSeen;
 
  private:
   void PlayTable();
@@ -41,7 +47,8 @@ class Monkey {
   void DragAnywhere();
   void TypeSomething();
   void LeaveAndReturn();
-  /// Plays until money flies, a prize is under way or a celebration plays, then quits or goes to the background.
+  /// Makes for the next of the worst moments in turn (a spin that raises a tower, a fever, a cash-out application, an
+  /// offerwall reward, ...), then quits or goes to the background in it.
   void LeaveAtAWorstMoment();
   void QuitAndLaunch();
   void JumpClock();
@@ -67,6 +74,7 @@ class Monkey {
   std::map<std::string, int> mMet;
   /// What showed at the last look, so that each thing is counted once.
   std::vector<std::string> mShowing;
+  size_t mAims = 0;
   /// How often each control was pressed.
   std::map<std::string, int> mPresses;
 };

@@ -1,0 +1,106 @@
+#include "monkey/moments.h"
+
+#include <algorithm>
+#include <list>
+
+#include "backend/cashout_hold.h"
+#include "foundation/statistics.h"
+#include "monkey/host_ledger.h"
+#include "support/game_test.h"
+
+namespace pellora {
+namespace {
+
+using monkey::HostTables;
+
+/// The tools' ways to the worst moments, and what they see of the host.
+class MomentsTest : public GameTest {
+ protected:
+  MomentsTest() {
+    monkey::WatchHost();
+    afterFrame = [] { monkey::NoteFrameEnd(); };
+  }
+
+  /// Makes for the moment on a fresh install and runs until it holds; false when it never does.
+  bool Reach(std::string_view moment, double seconds) {
+    Quit();
+    settings.dataFolder = installs.emplace_back().Path();
+    Launch();
+    RandomSource random(1);
+    monkey::Approach(*this, moment, random);
+    return WaitUntil([&] { return std::ranges::count(monkey::MomentsNow(), moment) > 0; }, seconds);
+  }
+
+  HostTables Host() const { return HostTables::Read(settings.dataFolder); }
+
+  std::list<TempFolder> installs;
+};
+
+TEST_F(MomentsTest, EachWayLeadsToItsMoment) {
+  // A spin's long push is not among the pending prizes; the fever's summary comes a minute into the fever.
+  for (const auto& [moment, seconds] : {std::pair("spin", 5.0),
+                                        {"long push", 40},
+                                        {"tower", 40},
+                                        {"celebration", 5},
+                                        {"fever", 5},
+                                        {"fever summary", 70}}) {
+    SCOPED_TRACE(moment);
+    EXPECT_TRUE(Reach(moment, seconds));
+  }
+}
+
+// The frame in which the host has committed is not yet that of the answer, which comes in a later frame.
+TEST_F(MomentsTest, MoneyThatCrossesToTheHostIsSeenAsItLeavesAndAsItsAnswerLands) {
+  ASSERT_TRUE(Reach("cash-out leaves", 20));
+  EXPECT_EQ(Host().applications[1], 1);
+  EXPECT_TRUE(CashoutHold::Awaited());
+  ASSERT_TRUE(WaitUntil([] { return std::ranges::count(monkey::MomentsNow(), "cash-out answer") > 0; }, 1));
+  EXPECT_FALSE(CashoutHold::Awaited());
+
+  ASSERT_TRUE(Reach("offer leaves", 20));
+  EXPECT_EQ(Host().paidOffers, 1);
+  EXPECT_EQ(Statistics::Instance().TapjoyRevenue(), 0);
+  ASSERT_TRUE(WaitUntil([] { return std::ranges::count(monkey::MomentsNow(), "offer answer") > 0; }, 1));
+  EXPECT_GT(Statistics::Instance().TapjoyRevenue(), 0);
+
+  ASSERT_TRUE(Reach("arena leaves", 10));
+  EXPECT_EQ(Host().arenaClaims, 1);
+}
+
+TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
+  struct Case {
+    const char* what;
+    HostTables host;
+    std::vector<monkey::SeenHold> holds;
+    int64_t bookedOffers, bookedArena;
+    bool passes;
+  };
+  HostTables application, paid, arena;
+  application.applications[1] = 1;
+  paid.paidOffers = paid.offers = 1;
+  paid.paidOfferCents = paid.offeredCents = 50;
+  arena.arenaClaims = 1;
+  const Case cases[] = {
+      {"an application whose hold never reached the store", application, {}, 0, 0, false},
+      {"an application with its hold", application, {{100, 1}}, 0, 0, true},
+      {"a hold of another cash type", application, {{100, 2}}, 0, 0, false},
+      {"a reward paid at the host and not booked", paid, {}, 0, 0, false},
+      {"a reward paid and booked", paid, {}, 50, 0, true},
+      {"a reward booked twice", paid, {}, 100, 0, false},
+      {"an arena prize claimed and not booked", arena, {}, 0, 0, false},
+      {"an arena prize claimed and booked", arena, {}, 0, 1000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool held = true;
+    try {
+      monkey::CheckHostAgainstStore(c.host, c.holds, c.bookedOffers, c.bookedArena);
+    } catch (const std::runtime_error&) {
+      held = false;
+    }
+    EXPECT_EQ(held, c.passes);
+  }
+}
+
+}  // namespace
+}  // namespace pellora

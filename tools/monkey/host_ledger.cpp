@@ -1,0 +1,132 @@
+#include "monkey/host_ledger.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/storage/prefs.h"
+
+namespace pellora::monkey {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Read-only, so that the host's own connection is never held up.
+class HostFile {
+ public:
+  explicit HostFile(const fs::path& file) {
+    if (sqlite3_open_v2(file.c_str(), &mHandle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      const std::string why = sqlite3_errmsg(mHandle);
+      sqlite3_close(mHandle);
+      throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), why));
+    }
+    sqlite3_busy_timeout(mHandle, 2000);
+  }
+  ~HostFile() { sqlite3_close(mHandle); }
+  HostFile(const HostFile&) = delete;
+  HostFile& operator=(const HostFile&) = delete;
+
+  /// Calls `row` with each row's columns as text.
+  template <class Row>
+  void Each(const char* sql, Row row) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(mHandle, sql, -1, &statement, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(fmt::format("the host's file does not answer \"{}\": {}", sql, sqlite3_errmsg(mHandle)));
+    }
+    int step;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+      const auto text = [&](int column) {
+        const auto* value = sqlite3_column_text(statement, column);
+        return value ? std::string(reinterpret_cast<const char*>(value)) : std::string();
+      };
+      row(text, [&](int column) { return sqlite3_column_int64(statement, column); });
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE) throw std::runtime_error(fmt::format("reading the host's file failed: {}", step));
+  }
+
+ private:
+  sqlite3* mHandle = nullptr;
+};
+
+int64_t Cents(const std::string& dollars) {
+  try {
+    return std::llround(std::stod(dollars) * 100);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int64_t StoredStatistic(const char* name) {
+  const nlohmann::json record = nlohmann::json::parse(Prefs::GetString("STATISTICS"), nullptr, false);
+  if (!record.is_object() || !record.contains(name) || !record[name].is_number_integer()) return 0;
+  return record[name].get<int64_t>();
+}
+
+}  // namespace
+
+HostTables HostTables::Read(const fs::path& dataFolder) {
+  HostTables tables;
+  const fs::path file = dataFolder / "host" / "host.sqlite";
+  if (!fs::exists(file)) return tables;
+  HostFile host(file);
+  host.Each("SELECT cash_type FROM applications", [&](auto, auto number) { ++tables.applications[number(0)]; });
+  host.Each("SELECT value, worth, paid, type FROM offers", [&](auto text, auto number) {
+    const int64_t cents = Cents(text(1));
+    ++tables.offers;
+    tables.offeredCents += cents;
+    if (number(2) == 0) return;
+    ++tables.paidOffers;
+    tables.paidOfferCents += cents;
+    if (text(3) == "chips") tables.paidOfferChips += number(0);
+  });
+  host.Each("SELECT count(*) FROM scores WHERE claimed", [&](auto, auto number) { tables.arenaClaims = number(0); });
+  return tables;
+}
+
+std::optional<SeenHold> StoredHold() {
+  const std::string text = Prefs::GetString("CASHOUT_HOLD");
+  if (text.empty()) return std::nullopt;
+  const nlohmann::json hold = nlohmann::json::parse(text, nullptr, false);
+  if (!hold.is_object() || !hold.contains("sent") || !hold.contains("cash_type")) return std::nullopt;
+  if (!hold["sent"].is_number_integer() || !hold["cash_type"].is_number_integer()) return std::nullopt;
+  return SeenHold{hold["sent"].get<int64_t>(), hold["cash_type"].get<int>()};
+}
+
+int64_t BookedOfferCents() { return StoredStatistic("tapjoy_revenue"); }
+int64_t BookedArenaCents() { return StoredStatistic("arena_money"); }
+
+void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> holdsStored, int64_t bookedOfferCents,
+                           int64_t bookedArenaCents) {
+  for (const auto& [cashType, count] : host.applications) {
+    const auto held = std::ranges::count(holdsStored, cashType, &SeenHold::cashType);
+    if (held < count) {
+      throw std::runtime_error(
+          fmt::format("the host holds {} cash-out applications of cash type {}, but the hold of only "
+                      "{} reached the store",
+                      count, cashType, held));
+    }
+  }
+  // A cent a reward for the rounding of each.
+  if (bookedOfferCents + host.paidOffers < host.paidOfferCents) {
+    throw std::runtime_error(
+        fmt::format("the host counts {} offerwall rewards worth {} cents as handed over, but the "
+                    "store booked {} cents of them",
+                    host.paidOffers, host.paidOfferCents, bookedOfferCents));
+  }
+  if (bookedOfferCents > host.offeredCents + host.offers) {
+    throw std::runtime_error(
+        fmt::format("the store booked offerwall rewards worth {} cents, but the host was told of {} "
+                    "cents in all",
+                    bookedOfferCents, host.offeredCents));
+  }
+  if (host.arenaClaims > 0 && bookedArenaCents == 0) {
+    throw std::runtime_error(
+        fmt::format("the host counts {} arena prizes as handed over, but the store has none", host.arenaClaims));
+  }
+}
+
+}  // namespace pellora::monkey
