@@ -1,8 +1,5 @@
 #include <fmt/format.h>
 
-#include <deque>
-#include <filesystem>
-
 #include "backend/backend_test.h"
 #include "features/arena_dialogs.h"
 #include "foundation/local_storage.h"
@@ -29,12 +26,9 @@ class HandoverTest : public BackendTest {
   /// game goes on from a copy of it, while the host keeps what it was told.
   void End(Leave leave) {
     if (leave == Leave::Kill) {
-      const std::filesystem::path copy = kills.emplace_back().Path() / "data";
-      std::filesystem::copy(settings.dataFolder, copy, std::filesystem::copy_options::recursive);
       host.Cause(ScriptedHost::Trouble::DropConnection);
-      Quit();
+      Kill();
       host.Cause(ScriptedHost::Trouble::None);
-      settings.dataFolder = copy;
     }
     Quit();
   }
@@ -66,7 +60,6 @@ class HandoverTest : public BackendTest {
   /// How to leave, and every how many frames.
   static constexpr std::pair<Leave, int> kMoments[] = {{Leave::Kill, 2}, {Leave::Quit, 7}};
 
-  std::deque<TempFolder> kills;
   int mTransactions = 0;
 };
 

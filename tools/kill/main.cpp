@@ -92,7 +92,7 @@ struct Player {
     try {
       monkey.ReturnToTable();
       if (moment.starts_with("offer")) {
-        GameManager::GetInstance().SaveSceneChip();
+        SaveMoment::Now();
         Journal::Shared().NoteOffer(true, PUtils::GetStarNumber() - PUtils::GetChipGot(),
                                     monkey::HostTables::Read(driver.settings.dataFolder).paidOfferChips);
       }
