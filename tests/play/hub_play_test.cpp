@@ -446,7 +446,7 @@ TEST_F(HubPlay, HelpComesBackAfterTheInfoPageAndLeadsOutOfTheGame) {
 TEST_F(CashoutRequests, SendComesBackAfterTheCountdownOrARefusal) {
   LaunchWith(1'000'000);
   AskForCode("GiftCard");
-  EXPECT_EQ(host.Last("/api/send_verify").Names(), "bundle_id phone timestamp country_code udid");
+  EXPECT_EQ(host.Last("/api/send_verify").Names(), "bundle_id phone timestamp country_code udid token");
   EXPECT_TRUE(Shows("30"));
   Wait(30);
   EXPECT_FALSE(CanClick("Send"));

@@ -80,7 +80,7 @@ void Serve(Options options) {
     options.*secret.member = KeptSigningKey(kept.back());
   }
   options.log = [](std::string line) { fmt::print(stderr, "{}\n", line); };
-  options.onTextMessage = [messages](std::string phone, std::string code) {
+  options.onTextMessage = [messages](std::string, std::string phone, std::string code) {
     std::ofstream(messages, std::ios::app) << phone << ' ' << code << '\n';
   };
 
