@@ -83,8 +83,9 @@ class DeadlineStream : public httplib::Stream {
   /// Whether the first byte of a request came in time.
   bool Begins() const { return Wait(POLLIN, std::min(Clock::now() + kFirstBytePatience, mDeadline)); }
 
-  bool is_readable() const override { return mStart < mBuffer.size(); }
-  bool is_writable() const override { return Clock::now() < mDeadline; }
+  // As the library's own socket stream: whether the socket becomes ready in time.
+  bool is_readable() const override { return mStart < mBuffer.size() || Wait(POLLIN, mDeadline); }
+  bool is_writable() const override { return Wait(POLLOUT, mDeadline); }
 
   ssize_t read(char* data, size_t size) override {
     if (mStart == mBuffer.size()) {
