@@ -30,7 +30,7 @@ class Server : public httplib::Server {
   /// Returns the port that was bound on the loopback interface, or nothing. Port 0 takes any free one.
   std::optional<int> Bind(int port);
 
-  /// The values of the "Host" header that requests may carry, as in "127.0.0.1:40123", besides nothing else. A
+  /// The values of the "Host" header that requests may carry, as in "127.0.0.1:40123", and no others. A
   /// page's "Origin" is welcome when it is "http://" or "https://" and one of them.
   void Serve(std::set<std::string> hosts);
 
