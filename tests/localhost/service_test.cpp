@@ -258,7 +258,12 @@ TEST_F(HostService, AFieldLongerThanTheGameEverSendsIsRefused) {
   EXPECT_EQ(Post(kOfferPath.data(), offer + "&verifier=" + HmacSha256Hex(kOfferwallSecret, offer))["code"], 1005);
   ASSERT_EQ(SendCode(Owner()), 1);
   for (const auto& [field, size] : {std::pair{"payment_email", 254}, {"af_id", 160}, {"idfa", 160}}) {
-    const auto value = [&](const char* name, const char* usual) { return name == field ? longer(size) : usual; };
+    // Clang 14 takes no structured binding into a lambda.
+    const std::string_view longField = field;
+    const size_t longSize = size;
+    const auto value = [&](std::string_view name, const char* usual) {
+      return name == longField ? longer(longSize) : usual;
+    };
     const std::string body = fmt::format(
         "payment_phone=5550100&country_code=1&af_id={}&idfa={}&cash_type=3&user_id=owner&payment_email={}"
         "&verify_code={}&apply_token={}",
