@@ -82,7 +82,10 @@ platform::Config Game::Connect(const Settings& settings, const CalendarClock& cl
   }
   if (config.recordHost.empty()) config.recordHost = config.adminHost;
   if (config.adminHost.empty()) config.adminHost = config.recordHost;
-  if (config.webHost.empty()) config.webHost = mHost ? mHost->Address() : platform::Config().webHost;
+  // The local host serves its pages in the language that their path begins with.
+  if (config.webHost.empty()) {
+    config.webHost = mHost ? mHost->Address() + "/" + config.language : platform::Config().webHost;
+  }
   return config;
 }
 

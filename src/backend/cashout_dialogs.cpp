@@ -22,11 +22,15 @@ namespace {
 constexpr int kResendSeconds = 30;
 /// The admin host's status of success.
 constexpr int kAccepted = 1;
+/// What a refusal's data says when the verification code was the fault.
+constexpr std::string_view kCodeField = "verify_code";
 // The last address and number that passed their step, so that the next application need not type them again.
 constexpr char kKeptEmail[] = "CASHOUT_EMAIL", kKeptPhone[] = "CASHOUT_PHONE";
 // What the admin host takes for a phone number: digits, with blanks, dashes and brackets between them.
 constexpr size_t kFewestDigits = 4, kMostDigits = 15;
 constexpr std::string_view kPhoneSpacing = " -()";
+/// Characters of the longest address that mail can carry.
+constexpr size_t kMostEmail = 254;
 
 RunLocal<Ref<CashoutPhoneDialog>> _instance;
 
@@ -41,17 +45,36 @@ bool CanBePhone(std::string number) {
          number.find_first_not_of("0123456789") == std::string::npos;
 }
 
+/// Whether the text has the form of an address: a name, one "@", and a domain of dotted names, with no blank, control
+/// character or bracket. Letters beyond ASCII pass.
+bool CanBeEmail(std::string_view address) {
+  constexpr std::string_view kNever = "()<>[]\\,;:\"";
+  const size_t at = address.find('@');
+  if (at == 0 || at == address.npos || address.find('@', at + 1) != address.npos || address.size() > kMostEmail) {
+    return false;
+  }
+  const bool clean = std::ranges::none_of(address, [&](unsigned char c) {
+    return c <= ' ' || c == 0x7f || kNever.find(static_cast<char>(c)) != kNever.npos;
+  });
+  const std::string_view domain = address.substr(at + 1);
+  return clean && domain.find('.') != domain.npos && !domain.starts_with('.') && !domain.ends_with('.') &&
+         domain.find("..") == domain.npos;
+}
+
 void Accepted() {
   CashoutHold::Charge();
   if (CashoutPhoneDialog* open = _instance->Get()) open->DialogBase::Hide();
   CashoutSuccessDialog::ShowDialog();
 }
 
-/// The code is what the host checks once the number has passed here and a code has been sent to it.
-void TurnedDown() {
+/// The host refused the application: for its code when the answer names that field, which the player can mend on
+/// the step; for anything else (its balance, the login, the offer) with the step's own failure.
+void TurnedDown(const Json& answer) {
   CashoutHold::GiveBack();
-  if (CashoutPhoneDialog* open = _instance->Get()) return open->OnTurnedDown("@20121");
-  Tell("@20074");
+  const bool code = json::Text(answer, "data") == kCodeField;
+  CashoutPhoneDialog* open = _instance->Get();
+  if (open) open->OnTurnedDown(code ? "@20121" : nullptr);
+  if (!code || !open) Tell("@20074");
 }
 
 /// The application did not go in, for no fault of a field.
@@ -68,11 +91,12 @@ void AskTheHistory() {
       [](Settled settled) { settled == Settled::Charged ? Accepted() : Failed(); }, Failed);
 }
 
-void OnApplicationAnswered(const std::string& answer) {
-  const std::optional<int> status = StatusOf(answer);
+void OnApplicationAnswered(const std::string& text) {
+  const Json answer = json::Parse(text);
+  const std::optional<int> status = json::Int(answer, "status");
   if (!status) return AskTheHistory();
   CashoutHold::SetAwaited(false);
-  *status == kAccepted ? Accepted() : TurnedDown();
+  *status == kAccepted ? Accepted() : TurnedDown(answer);
   GServer::GetInstance().RequestCashoutLogs();
 }
 
@@ -84,16 +108,20 @@ void CashoutEmailDialog::SuperStart() {
   const std::string kept = LocalStorage::GetString(kKeptEmail);
   email1->SetValue(kept);
   email2->SetValue(kept);
+  error->SetActive(false);
 }
 
 void CashoutEmailDialog::OnOkClicked() {
+  error->SetActive(false);
   if (email1->Value().empty() || email2->Value().empty()) return Tell("@20072");
+  if (!CanBeEmail(email1->Value())) return error->SetActive(true);
   if (email1->Value() != email2->Value()) return Tell("@20073");
   PUtils::SetEmail(email1->Value());
   LocalStorage::SetString(kKeptEmail, email1->Value());
   LocalStorage::Save();
-  CashoutPhoneDialog::ShowDialog();
+  // Hidden first, so that the banner that its hide brings back goes again as the phone step's show starts.
   Hide();
+  CashoutPhoneDialog::ShowDialog();
 }
 
 void CashoutPhoneDialog::ShowDialog() { Open<CashoutPhoneDialog>("Cashout_phone", kCanvas); }
@@ -150,12 +178,33 @@ void CashoutPhoneDialog::OnVerfyClicked() {
   if (!CheckPhone()) return;
   if (codeInput->Value().empty()) return ShowCodeError("@20120");
   if (CashoutHold::Pending()) return Tell("@20122");
-  if (!CashoutHold::Take(index, offer)) {
-    if (index == GServer::kChipOffer)
-      return NoCoinDialog::ShowDialog(RoundToInt(offer.InAmount) - PUtils::GetStarNumber());
-    return NoCashDialog::ShowDialog(PUtils::LackingUSDNumber(offer.InAmount));
+  Server2* server = Server2::Singleton();
+  if (!server) return Tell("@20074");
+  // The host checks the application against the balance that the record host holds, which the last sync may have
+  // left behind. It is brought up to date before the price is held, as a sync with the price held would say that
+  // the price is spent already.
+  verifyBtn->interactable = false;
+  server->SyncNow(Guarded([this, index, offer] { _Apply(index, offer); }), Guarded([this] {
+                    OnTurnedDown(nullptr);
+                    Tell("@20074");
+                  }));
+}
+
+void CashoutPhoneDialog::_Apply(int index, const CashOutFile& offer) {
+  if (CashoutHold::Pending()) {
+    OnTurnedDown(nullptr);
+    return Tell("@20122");
   }
-  _SendRequest(offer);
+  switch (CashoutHold::Take(index, offer)) {
+    case CashoutHold::Taken::Held: return _SendRequest(offer, CashoutHold::Stored()->applyId);
+    case CashoutHold::Taken::Unsaved: OnTurnedDown(nullptr); return Tell("@20074");
+    case CashoutHold::Taken::Unaffordable: break;
+  }
+  verifyBtn->interactable = true;
+  if (index == GServer::kChipOffer) {
+    return NoCoinDialog::ShowDialog(RoundToInt(offer.InAmount) - PUtils::GetStarNumber());
+  }
+  NoCashDialog::ShowDialog(PUtils::LackingUSDNumber(offer.InAmount));
 }
 
 Routine CashoutPhoneDialog::Countdown() {
@@ -215,7 +264,7 @@ void CashoutPhoneDialog::_SendCode() {
                         });
 }
 
-void CashoutPhoneDialog::_SendRequest(const CashOutFile& offer) {
+void CashoutPhoneDialog::_SendRequest(const CashOutFile& offer, const std::string& applyId) {
   CashoutHold::SetAwaited(true);
   verifyBtn->interactable = false;
   GServer::Post("/api/cash_apply",
@@ -230,7 +279,9 @@ void CashoutPhoneDialog::_SendRequest(const CashOutFile& offer) {
                  {"payment_email", PUtils::GetEmail()},
                  // Proves that the application is this install's own, so that it is listed to it alone.
                  {"apply_token", Server2::GetAuthToken()},
-                 {"timestamp", field::Timestamp()}},
+                 {"timestamp", field::Timestamp()},
+                 // Names the application in the host's history, should its answer be lost.
+                 {"apply_id", applyId}},
                 OnApplicationAnswered, AskTheHistory);
 }
 

@@ -21,6 +21,8 @@ class CashoutEmailDialog final : public DialogBase {
 
   Ref<InputField> email1;
   Ref<InputField> email2;
+  /// Shown when the address cannot be one.
+  Ref<Node> error;
 
  private:
   void SuperStart() override;
@@ -66,7 +68,9 @@ class CashoutPhoneDialog final : public DialogBase {
   void OnHidedOver() override;
 
   void _SendCode();
-  void _SendRequest(const CashOutFile& offer);
+  /// Holds the price and sends the application, once the record host has the balance.
+  void _Apply(int index, const CashOutFile& offer);
+  void _SendRequest(const CashOutFile& offer, const std::string& applyId);
   std::string Phone() const;
   /// Shows the marker under the phone number and says false when it cannot be one.
   bool CheckPhone();

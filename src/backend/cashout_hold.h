@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "backend/gserver.h"
@@ -19,6 +20,9 @@ struct CashoutHold {
   std::int64_t sentAt = 0;  ///< Unix seconds.
   /// The applications that the history held when this one went out; none of them is this one.
   std::vector<int> knownIds;
+  /// The id that the application carries, by which the host's history names it. Empty in a hold stored before
+  /// applications carried one.
+  std::string applyId;
 
   bool InChips() const { return offer == GServer::kChipOffer; }
 
@@ -27,9 +31,16 @@ struct CashoutHold {
   /// Whether an application is out, in this run or in an earlier one that ended before its answer.
   static bool Pending() { return Stored().has_value(); }
 
-  /// Takes the offer's price from the balance and stores the hold. False, with nothing taken, when the balance does
-  /// not afford the price or another application is out.
-  static bool Take(int offer, const CashOutFile& file);
+  /// What `Take` did.
+  enum class Taken {
+    Held,
+    Unaffordable,  ///< The balance does not afford the price, or another application is out.
+    Unsaved,       ///< The hold could not be made durable, so the application must not go out.
+  };
+
+  /// Takes the offer's price from the balance and stores the hold, on disk before this returns: a kill once the
+  /// application is out finds the hold. Anything but `Held` leaves nothing taken.
+  static Taken Take(int offer, const CashOutFile& file);
   /// The host accepted the application: what was taken stays taken, and the record host hears of it.
   static void Charge();
   /// The host refused the application: what was taken goes back.

@@ -20,6 +20,7 @@ constexpr CashOutFile kGiftCard{1, 1'000'000, 2, CashOutFile::kGiftCard};
 constexpr CashOutFile kGiftCardBrazil{1, 10'000'000, 2, CashOutFile::kGiftCard};
 constexpr CashOutFile kPayPal20{2, 20, 20, CashOutFile::kPayPal20};
 constexpr CashOutFile kPayPal100{2, 100, 100, CashOutFile::kPayPal100};
+constexpr CashOutFile kEveryOffer[] = {kGiftCard, kGiftCardBrazil, kPayPal20, kPayPal100};
 
 Form IdentityForm() {
   return {{"bundle_id", field::BundleId()},
@@ -47,6 +48,7 @@ bool CashLog::Load(const Json& object) {
       Take(log.inAmount, json::Float(object, "in_amount")) && Take(log.outAmount, json::Float(object, "out_amount")) &&
       Take(log.createdAt, json::Text(object, "created_at")) && Take(log.updatedAt, json::Text(object, "updated_at")) &&
       Take(log.status, json::Int(object, "status"));
+  log.applyId = json::Text(object, "apply_id").value_or("");
   if (whole) *this = std::move(log);
   return whole;
 }
@@ -70,6 +72,8 @@ GServer& GServer::GetInstance() {
   static RunLocal<GServer> instance_;
   return *instance_;
 }
+
+std::span<const CashOutFile> GServer::EveryOffer() { return kEveryOffer; }
 
 void GServer::InitCashoutFiles() {
   const bool brazil = PUtils::GetCountry() == "BR";

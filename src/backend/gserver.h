@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,8 @@ struct CashLog {
   std::string createdAt;
   std::string updatedAt;
   int status = 0;  ///< Counted from 1.
+  /// The id that the application carried ("apply_id"); empty where the host keeps none.
+  std::string applyId;
 
   /// False, with the record unchanged, when a member is missing or a number does not parse.
   bool Load(const Json& object);
@@ -61,6 +64,9 @@ class GServer {
 
   // The indexes of the offer that is paid in chips and of the one that is paid in dollars.
   static constexpr int kChipOffer = 0, kDollarOffer = 1;
+
+  /// Every offer that some country and group are made, whatever this player's are.
+  static std::span<const CashOutFile> EveryOffer();
 
   /// Empty before `InitCashoutFiles`.
   const std::vector<CashOutFile>& CashOutFiles() const { return mCashOutFiles; }

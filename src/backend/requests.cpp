@@ -55,8 +55,9 @@ std::string AfId() { return OrTestId(AppsFlyerId()); }
 
 std::string Idfa() { return OrTestId(PUtils::GetIDFA()); }
 
-std::string AccessToken() {
-  const std::string facebookId = Server2::GetFacebookToken();
+std::string AccessToken() { return AccessToken(Server2::GetFacebookToken()); }
+
+std::string AccessToken(const std::string& facebookId) {
   const auto token = platform::Services::Current().login->CurrentAccessToken();
   return token && !facebookId.empty() && token->userId == facebookId ? token->token : "";
 }

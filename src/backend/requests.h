@@ -37,6 +37,8 @@ std::string Idfa();
 /// The login service's access token for the stored Facebook id, or "" when it holds none for that id. A secret: it
 /// proves the id to the record host, and is never logged.
 std::string AccessToken();
+/// The same, for a Facebook id that is not stored yet.
+std::string AccessToken(const std::string& facebookId);
 /// The install's own secret, which proves to the record host that a guest login comes from the install that first
 /// logged in with this device id. A secret: it is never logged.
 std::string InstallSecret();

@@ -61,8 +61,10 @@ class Server2 : public Component {
   void ReLogin(Action action = {});
   bool IsLoggedIn() const { return LoginSuccess_; }
   /// Uploads the statistics if they changed; `event` is "login", "sync" or "out". `action` runs once they are up to
-  /// date, and never while logged out.
-  void UploadLogs(std::string_view event, Action action = {});
+  /// date, and never while logged out; `failed` when they cannot be brought up to date now.
+  void UploadLogs(std::string_view event, Action action = {}, Action failed = {});
+  /// Uploads the balances and statistics now, changed or not, so that what follows is judged by them at the host.
+  void SyncNow(Action done, Action failed);
 
   // The Facebook binding and the account restore (server2_account.cpp).
   /// Binds the account to the profile's "id", "name" and "picture".

@@ -18,19 +18,19 @@ namespace {
 /// Seconds after a restore in which rewards of the account that was left may still land.
 constexpr float kCreditPause = 2;
 
-Form BindForm() {
+Form BindForm(const std::string& id, const std::string& name, const std::string& picture) {
   return {{"bundle_id", field::BundleId()},
           {"email", ""},
-          {"facebook_id", Server2::GetFacebookToken()},
+          {"facebook_id", id},
           {"first_name", ""},
           {"id", field::Udid()},
           {"last_name", ""},
-          {"name", Server2::GetFacebookName()},
+          {"name", name},
           {"old_udid", ""},
-          {"picture", PUtils::EncodeBase64(Server2::GetFacebookHeadpic())},
+          {"picture", PUtils::EncodeBase64(picture)},
           {"timestamp", field::Timestamp()},
           {"version", field::kVersion},
-          {"access_token", field::AccessToken()}};
+          {"access_token", field::AccessToken(id)}};
 }
 
 /// A record for every fruit, an absent one counting 0; nothing when a count is unsound.
@@ -50,6 +50,23 @@ std::optional<std::vector<CoinFile>> ReadFruits(const Json& counts) {
   return fruits;
 }
 
+/// The bind form of the stored profile.
+Form BindForm() {
+  return BindForm(Server2::GetFacebookToken(), Server2::GetFacebookName(), Server2::GetFacebookHeadpic());
+}
+
+void KeepProfile(const Form& profile) {
+  Server2::SetFacebookToken(profile.at("id"));
+  Server2::SetFacebookName(profile.at("name"));
+  Server2::SetFacebookHeadpic(profile.at("picture"));
+}
+
+/// The profile was not bound: the one before it stays, so Help offers the login again.
+void BindFailed() {
+  Logger::Log("Server2.OnFBLoginSuccess: the host did not bind the profile, so the one before it stays");
+  MessageDialog::ShowDialog(StringsTemplate::Text("@20123"));
+}
+
 void AllowCredits(bool allow) {
   PUtils::SetAllowAddChips(allow);
   PUtils::SetAllowAddDollars(allow);
@@ -58,16 +75,25 @@ void AllowCredits(bool allow) {
 }  // namespace
 
 void Server2::OnFBLoginSuccess(const Form& profile) {
-  SetFacebookToken(profile.at("id"));
-  SetFacebookName(profile.at("name"));
-  SetFacebookHeadpic(profile.at("picture"));
-  Request("/api/user/bind/facebook_v2", BindForm(), OnRejected::ReLogin, [this](const Response& response) {
-    if (response.GetDataFieldInt("bind", -1) == 1) {
-      MessageDialog::ShowDialog(StringsTemplate::Text("@20082"));
-    } else if (const auto oldUdid = json::Text(response.GetDataFieldObject("exist"), "udid")) {
-      ShowFacebookWarning(*oldUdid);
+  // The profile is kept once the host has bound it, or knows the account that holds it; until then a sync, a quit or
+  // a kill finds the one before it.
+  const Form form = BindForm(profile.at("id"), profile.at("name"), profile.at("picture"));
+  const auto answered = [this, profile](const std::string& answer) {
+    const Response response(answer);
+    if (response.IsValid() && response.Succeeded()) {
+      if (response.GetDataFieldInt("bind", -1) == 1) {
+        KeepProfile(profile);
+        return MessageDialog::ShowDialog(StringsTemplate::Text("@20082"));
+      }
+      if (const auto oldUdid = json::Text(response.GetDataFieldObject("exist"), "udid")) {
+        KeepProfile(profile);
+        return ShowFacebookWarning(*oldUdid);
+      }
     }
-  });
+    BindFailed();
+    if (response.IsValid() && response.Code() == Response::kTokenRejected) ReLogin();
+  };
+  Post(RecordHostUrl("/api/user/bind/facebook_v2"), form, Guarded(answered), Guarded([] { BindFailed(); }));
 }
 
 void Server2::ShowFacebookWarning(const std::string& oldUdid) {

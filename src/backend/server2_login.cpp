@@ -132,13 +132,26 @@ void Server2::InitAds(const Response& response) {
   if (json::Int(units, "korvel_enable") == 1 && KorvelAdsTavin::Instance()) KorvelAdsTavin::Instance()->Init();
 }
 
-void Server2::UploadLogs(std::string_view event, Action action) {
-  if (!LoginSuccess_) return;
+void Server2::SyncNow(Action done, Action failed) {
+  Statistics::Instance().SetDirty(true);
+  UploadLogs("sync", std::move(done), std::move(failed));
+}
+
+void Server2::UploadLogs(std::string_view event, Action action, Action failed) {
+  if (!LoginSuccess_) {
+    if (failed) failed();
+    return;
+  }
   if (!Statistics::Instance().Dirty()) {
     if (action) action();
     return;
   }
-  const auto onAnswer = [this, action, sent = Statistics::Instance().Revision()](const Response& response) {
+  const auto onAnswer = [this, action, failed, sent = Statistics::Instance().Revision()](const std::string& answer) {
+    const Response response(answer);
+    if (!response.IsValid()) {
+      if (failed) failed();
+      return;
+    }
     switch (response.Code()) {
       case Response::kSuccess:
         // What was counted while the request was on its way has not been uploaded.
@@ -150,7 +163,9 @@ void Server2::UploadLogs(std::string_view event, Action action) {
         if (const auto oldUdid = json::Text(response.Data()); oldUdid && !oldUdid->empty()) {
           ShowFacebookWarning(*oldUdid);
         }
-        break;
+        [[fallthrough]];
+      default:
+        if (failed) failed();
     }
   };
   Post(RecordHostUrl("/api/user/sync_data"),
@@ -159,7 +174,9 @@ void Server2::UploadLogs(std::string_view event, Action action) {
         {"counts", BuildCounts()},
         {"event", std::string(event)},
         {"access_token", field::AccessToken()}},
-       Unwrapped(onAnswer));
+       Guarded(onAnswer), Guarded([failed] {
+         if (failed) failed();
+       }));
 }
 
 }  // namespace pellora

@@ -1,7 +1,9 @@
 #include "board/board_motion.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -10,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/node.h"
 #include "foundation/logger.h"
+#include "slots/slot_collision.h"
 
 namespace pellora::board_motion {
 namespace {
@@ -25,6 +28,9 @@ constexpr float kMostCoordinate = 1000;
 constexpr float kMostSpeed = 1000;
 constexpr int kMostStillSteps = 1 << 20;
 
+/// Units between a board's pusher that lost its phase and the nearest piece before its face.
+constexpr float kGap = 0.02f;
+
 struct Entry {
   int instanceId = 0;
   Vec3 position{0};
@@ -35,6 +41,7 @@ struct Entry {
 struct Block {
   std::vector<Entry> entries;
   std::optional<Pusher::Phase> pusher;
+  std::optional<SlotCollision::Phase> pocket;
 };
 
 void WriteFloat(DataStream& stream, float value) { stream.WriteSInt32(std::bit_cast<int32_t>(value)); }
@@ -82,7 +89,23 @@ Block ReadBlock(DataStream& stream) {
       *value = ReadFloat(stream, kMostCoordinate);
     }
   }
+  // Files written before the pocket was saved end here.
+  if (stream.Position() < stream.Length() && stream.ReadSInt32() != 0) {
+    SlotCollision::Phase& phase = block.pocket.emplace();
+    phase.x = ReadFloat(stream, kMostCoordinate);
+    phase.moveRight = stream.ReadSInt32() != 0;
+    phase.turned = ReadFloat(stream, kMostCoordinate);
+  }
   return block;
+}
+
+/// How far a piece reaches from its centre in any direction, at the most.
+float Reach(const Collider& collider, Vec3 scale) {
+  const Shape& shape = collider.LocalShape();
+  const float most = std::max({scale.x, scale.y, scale.z});
+  float reach = std::max({shape.size.x, shape.size.y, shape.size.z}) / 2;
+  for (const Vec3 point : shape.points) reach = std::max(reach, glm::length(point));
+  return (reach + glm::length(shape.centre)) * most;
 }
 
 }  // namespace
@@ -109,23 +132,32 @@ void Write(DataStream& stream, const std::vector<MSBaseObject*>& saved) {
   }
   const Pusher* pusher = Pusher::Singleton();
   stream.WriteSInt32(pusher ? 1 : 0);
-  if (!pusher) return;
-  const Pusher::Phase phase = pusher->SavedPhase();
-  stream.WriteSInt32(phase.stroke);
-  for (const float value : {phase.time, phase.speed, phase.length, phase.startZ, phase.z, phase.widthScale}) {
-    WriteFloat(stream, value);
+  if (pusher) {
+    const Pusher::Phase phase = pusher->SavedPhase();
+    stream.WriteSInt32(phase.stroke);
+    for (const float value : {phase.time, phase.speed, phase.length, phase.startZ, phase.z, phase.widthScale}) {
+      WriteFloat(stream, value);
+    }
   }
+  // Last, so that a reader that knows only the pusher stops before it.
+  const SlotCollision* pocket = SlotCollision::Singleton();
+  stream.WriteSInt32(pocket ? 1 : 0);
+  if (!pocket) return;
+  const SlotCollision::Phase phase = pocket->SavedPhase();
+  WriteFloat(stream, phase.x);
+  stream.WriteSInt32(phase.moveRight ? 1 : 0);
+  WriteFloat(stream, phase.turned);
 }
 
-void Read(DataStream& stream, const std::unordered_map<int, Node*>& restored) {
-  if (stream.Position() >= stream.Length()) return;
+Outcome Read(DataStream& stream, const std::unordered_map<int, Node*>& restored) {
+  if (stream.Position() >= stream.Length()) return Outcome::Missing;
   Block block;
   try {
     if (stream.ReadString16() != kTag) throw std::runtime_error("it is not a block of motion");
     block = ReadBlock(stream);
   } catch (const std::exception& failure) {
     Logger::Error(std::string("The board's motion is left out, and the board starts still: ") + failure.what());
-    return;
+    return Outcome::Damaged;
   }
   for (const Entry& entry : block.entries) {
     const auto found = restored.find(entry.instanceId);
@@ -138,6 +170,27 @@ void Read(DataStream& stream, const std::unordered_map<int, Node*>& restored) {
     body->RestoreMotion(entry.motion);
   }
   if (Pusher* pusher = Pusher::Singleton(); pusher && block.pusher) pusher->RestorePhase(*block.pusher);
+  if (SlotCollision* pocket = SlotCollision::Singleton(); pocket && block.pocket) pocket->RestorePhase(*block.pocket);
+  return Outcome::Applied;
+}
+
+void PlacePusher(const std::unordered_map<int, Node*>& restored) {
+  // The pieces below the block's top lay before its face, so it stands as far forward as they let it: where it stood,
+  // or a little before, which only gives those on its top more to stand on.
+  Pusher* pusher = Pusher::Singleton();
+  const Collider* collider = pusher ? pusher->node().Get<Collider>() : nullptr;
+  if (!collider) return;
+  const Vec3 centre = pusher->node().Position();
+  const Vec3 half = collider->LocalShape().size * pusher->node().WorldScale() / 2.0f;
+  const float top = centre.y + collider->LocalShape().centre.y * pusher->node().WorldScale().y + half.y;
+  float face = -std::numeric_limits<float>::infinity();
+  for (const auto& [id, node] : restored) {
+    const Vec3 at = node->Position();
+    const Collider* piece = node->Get<Collider>();
+    if (!piece || !node->Get<Rigidbody>() || at.y >= top || std::abs(at.x - centre.x) >= half.x) continue;
+    face = std::max(face, at.z + Reach(*piece, node->WorldScale()));
+  }
+  pusher->StandAt(face + kGap + half.z);
 }
 
 }  // namespace pellora::board_motion

@@ -16,12 +16,25 @@ class Node;
 
 namespace board_motion {
 
-/// Appends the block for `saved`, the objects whose records the stream holds, and for the pusher.
+/// Appends the block for `saved`, the objects whose records the stream holds, for the pusher and for the slot pocket.
 void Write(DataStream& stream, const std::vector<MSBaseObject*>& saved);
 
+enum class Outcome {
+  Applied,
+  /// The file is older than the block.
+  Missing,
+  /// Cut short, foreign, of another version or holding absurd values; left out whole, with a log line.
+  Damaged,
+};
+
 /// Reads the block, if the stream holds one after its records, and applies it to the objects restored from them, by
-/// their saved instance ids. A block that is cut short or holds absurd values is left out whole, with a log line.
-void Read(DataStream& stream, const std::unordered_map<int, Node*>& restored);
+/// their saved instance ids.
+Outcome Read(DataStream& stream, const std::unordered_map<int, Node*>& restored);
+
+/// For a saved board without a block that applies: stands the pusher where the restored pieces show it stood. From the
+/// back of its stroke, where it starts, the pieces that lay on its top near its face would lose their footing and pour
+/// over the edge.
+void PlacePusher(const std::unordered_map<int, Node*>& restored);
 
 }  // namespace board_motion
 }  // namespace pellora

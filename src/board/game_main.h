@@ -127,7 +127,8 @@ class GameMain final : public Component {
   /// From the board file; without a sound one, from the starting level.
   void LoadSceneData();
   /// From a payload that `board_file::Check` has accepted.
-  void ReloadScene(DataStream& stream);
+  /// `savedBoard` for the player's board file, rather than a starting level.
+  void ReloadScene(DataStream& stream, bool savedBoard = false);
   /// Starts the board afresh.
   void ReloadScene();
   /// Puts the selected scene's machine on the table and saves the board.

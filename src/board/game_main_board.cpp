@@ -104,19 +104,20 @@ void GameMain::DeleteGameSceneOldData() {
 
 void GameMain::LoadSceneData() {
   std::optional<DataStream> stream = ReadSavedBoard();
+  const bool saved = stream.has_value();
   if (!stream) {
     stream =
         Unpack(Tools::ReadByteToTextFile("LevelData/" + std::string(PUtils::IsRealNew() ? INIT_LEVEL : CHIPS_LEVEL)));
   }
   if (stream) {
-    ReloadScene(*stream);
+    ReloadScene(*stream, saved);
   } else {
     PlaceSelectedMachine();
   }
   SaveMoment::BoardLoaded();
 }
 
-void GameMain::ReloadScene(DataStream& stream) {
+void GameMain::ReloadScene(DataStream& stream, bool savedBoard) {
   Logger::Log("ReloadScene");
   Node& root = *LevelOption::Root();
   root.Get<LevelOption>()->levelName = SelectedScene().key;
@@ -138,7 +139,11 @@ void GameMain::ReloadScene(DataStream& stream) {
                        : Restore(record, parent == restored.end() ? root : *parent->second);
     if (object) restored[record.myData.instanceID] = object;
   }
-  board_motion::Read(stream, restored);
+  const board_motion::Outcome motion = board_motion::Read(stream, restored);
+  if (!savedBoard || motion == board_motion::Outcome::Applied) return;
+  board_motion::PlacePusher(restored);
+  // The board is whole and plays on; the damaged file is kept for a look at what went wrong.
+  if (motion == board_motion::Outcome::Damaged) DataFolder::CopyAside(board_file::Path());
 }
 
 void GameMain::ReloadScene() {

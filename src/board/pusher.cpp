@@ -79,6 +79,14 @@ void Pusher::RestorePhase(const Phase& phase) {
   mLongPush.requested = mLongPush.unclaimed = pushing;
 }
 
+void Pusher::StandAt(float z) {
+  BeginForward();
+  const float from = mStartPositionZ;
+  z = std::clamp(z, from - mLength, from);
+  mTime = std::asin((z - from) / mLength) / mSpeed;
+  JumpTo(z, mDefaultScale);
+}
+
 void Pusher::Update() {
   if (mStroke == Stroke::LongWait || Physics::Held()) return;
   mTime += Time::Delta();

@@ -54,7 +54,7 @@ void SaveMoment::EndFrame() {
   if (gState->requested && Time::SinceStartup() - gState->lastSave >= kSpacing) Now();
 }
 
-void SaveMoment::Now() {
+bool SaveMoment::Now() {
   // What the statistics count of a credit, the arena's points or an emptied piggy bank, goes with the balances: a kill
   // takes back neither without the other.
   Statistics::Instance().SaveStatistics();
@@ -69,10 +69,12 @@ void SaveMoment::Now() {
     board.reset();
   }
   GameManager::GetInstance().StampSaveTime();
-  if (!Prefs::Flush() || !board) return;
+  if (!Prefs::Flush()) return false;
+  if (!board) return true;
   std::error_code error;
   std::filesystem::rename(NextPath(), board_file::Path(), error);
   if (error) Logger::Error("The board file cannot be replaced: " + error.message());
+  return true;
 }
 
 void SaveMoment::BoardLoaded() { gState->boardLoaded = true; }

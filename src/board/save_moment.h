@@ -17,8 +17,9 @@ class SaveMoment {
   /// of a later one when the last save was less than half a second ago. Before the board is loaded, the settings are
   /// saved at once.
   static void Request();
-  /// Saves now, as on the way to the background or out of the game.
-  static void Now();
+  /// Saves now, as on the way to the background or out of the game, or before a request that must find its record on
+  /// disk after a kill. False when the stored settings could not be made durable.
+  static bool Now();
   /// Runs a requested save; called once a frame, at its very end.
   static void EndFrame();
 

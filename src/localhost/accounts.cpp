@@ -171,7 +171,10 @@ Json Login(Call& call) {
   const std::optional<std::string> balance = NewBalance(call.form["balance"]);
   const bool firstToday = call.db.Run("UPDATE accounts SET login_day = ?1 WHERE id = ?2 AND login_day IS NOT ?1",
                                       {call.Today(), call.account});
-  if (balance) call.db.Run("UPDATE accounts SET balance = ? WHERE id = ?", {*balance, call.account});
+  if (balance) {
+    call.db.Run("UPDATE accounts SET balance = ?, synced_by = ?, synced_at = ? WHERE id = ?",
+                {*balance, call.udid, call.now, call.account});
+  }
 
   // A device from before installs kept secrets, logging in with its token, takes the first secret that it is shown.
   if (const std::string& secret = call.form["install_secret"]; !secret.empty() && secret.size() <= kMaxSecretSize) {
@@ -228,8 +231,8 @@ Json SyncData(Call& call) {
   }
 
   const Json coins = ReadCoins(call.form["coins"]);
-  call.db.Run("UPDATE accounts SET balance = ?, coins = ?, counts = ? WHERE id = ?",
-              {*balance, coins.dump(), ReadCounts(call.form["counts"]).dump(), call.account});
+  call.db.Run("UPDATE accounts SET balance = ?, coins = ?, counts = ?, synced_by = ?, synced_at = ? WHERE id = ?",
+              {*balance, coins.dump(), ReadCounts(call.form["counts"]).dump(), call.udid, call.now, call.account});
 
   // The game reports a lifetime score; what it gained since the last sync counts for today. Syncs may overtake each
   // other, so the mark only rises.

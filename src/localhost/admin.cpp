@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "localhost/handlers.h"
@@ -9,6 +10,8 @@ namespace {
 
 /// Digits of a phone number that the history shows.
 constexpr size_t kShownDigits = 4;
+/// Bytes of the id that an application names itself by; the game's has 32.
+constexpr size_t kMaxApplyId = 64;
 /// Nobody reviews the applications, so they keep their first status.
 constexpr int kStatusPending = 1;
 
@@ -24,6 +27,34 @@ Price PriceOf(int cashType, const std::string& country) {
     case 3: return {100, 100};
     default: throw Refusal{Code::BadField, "there is no such offer"};
   }
+}
+
+/// Refuses an application that the account's balance does not cover once its open applications are taken off.
+/// The balance is the one that a device of the account synced last; an application is open unless that device made
+/// it and synced after it, when its charge is in the balance already. So two installs of one account cannot both
+/// spend what it holds, and a fresh one cannot spend what it does not.
+void RequireBalance(Call& call, const std::string& udid, int cashType, const Price& price) {
+  const int64_t account = call.db.First("SELECT account FROM devices WHERE udid = ?", {udid}).value().Int(0);
+  const auto synced = call.db.First("SELECT balance, synced_by, synced_at FROM accounts WHERE id = ?", {account});
+  const Json balance = synced ? Json::parse(synced->Text(0), nullptr, false) : Json();
+  const auto amount = [&](const char* name) -> double {
+    const auto member = balance.is_object() ? balance.find(name) : balance.end();
+    if (member == balance.end() || !member->is_string()) return 0;
+    return ParseNumber<double>(member->get<std::string>()).value_or(0);
+  };
+  const bool chips = cashType == 1;
+  // Dollars in cents, as the game counts them.
+  const int64_t held =
+      call.db
+          .First(
+              "SELECT coalesce(sum(in_amount), 0) FROM applications WHERE account = ? AND (cash_type = 1) = ? AND "
+              "NOT (udid IS ? AND time < ?)",
+              {account, int64_t{chips}, synced ? synced->Text(1) : "", synced ? synced->Int(2) : 0})
+          .value()
+          .Int(0);
+  const int64_t have = chips ? static_cast<int64_t>(amount("chips")) : std::llround(amount("money") * 100);
+  const int64_t cost = chips ? held + price.paid : (held + price.paid) * 100;
+  if (have < cost) throw Refusal{Code::Refused, "the account's balance does not cover the application"};
 }
 
 /// A phone number with every digit but the last few as "*"; an address with its name cut to the first letter and
@@ -53,12 +84,15 @@ Json ApplyForCash(Call& call) {
   // The install proves itself with its record-host token, as it does to list its applications.
   const std::string udid = DeviceOf(call, form["apply_token"], "the apply_token is not known");
   const std::string phone = FullNumber(call, form["payment_phone"]);
+  if (form["apply_id"].size() > kMaxApplyId) throw Refusal{Code::BadField, "apply_id is too long"};
   Bounded(call, "idfa", kMaxAttributionIdSize);
+  RequireBalance(call, udid, cashType, price);
   SpendCode(call, udid, phone);
   call.db.Run(
-      "INSERT INTO applications (af_id, idfa, cash_type, phone, email, in_amount, out_amount, time, udid) "
-      "VALUES (?, nullif(?, ''), ?, ?, ?, ?, ?, ?, ?)",
-      {form["af_id"], form["idfa"], cashType, phone, form["payment_email"], price.paid, price.paidOut, call.now, udid});
+      "INSERT INTO applications (af_id, idfa, cash_type, phone, email, in_amount, out_amount, time, udid, account, "
+      "apply_id) VALUES (?, nullif(?, ''), ?, ?, ?, ?, ?, ?, ?, (SELECT account FROM devices WHERE udid = ?), ?)",
+      {form["af_id"], form["idfa"], cashType, phone, form["payment_email"], price.paid, price.paidOut, call.now, udid,
+       udid, form["apply_id"]});
   return Json::object();
 }
 
@@ -67,7 +101,7 @@ Json ListApplications(Call& call) {
   // are those that name its device.
   const std::string udid = DeviceOf(call, call.form["token"], "the token is not known");
   const auto rows = call.db.Query(
-      "SELECT id, af_id, cash_type, phone, email, in_amount, out_amount, time FROM applications "
+      "SELECT id, af_id, cash_type, phone, email, in_amount, out_amount, time, apply_id FROM applications "
       "WHERE udid = ? ORDER BY id DESC",
       {udid});
   Json applications = Json::array();
@@ -82,7 +116,8 @@ Json ListApplications(Call& call) {
                             {"out_amount", row.Int(6)},
                             {"created_at", time},
                             {"updated_at", time},
-                            {"status", kStatusPending}});
+                            {"status", kStatusPending},
+                            {"apply_id", row.Text(8)}});
   }
   return applications;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string_view>
 
 #include "localhost/avatars.h"
 #include "localhost/handlers.h"
@@ -32,12 +33,24 @@ struct Entry {
 
 std::string PictureOf(const Call& call, int avatar) { return Base64(call.address + AvatarPath(avatar)); }
 
-/// Eight characters, which is what the arena shows of a name.
-std::string RivalName(int rival) {
-  constexpr int kLetters = 26;
-  return rival < kLetters ? fmt::format("Sample {}", static_cast<char>('A' + rival))
-                          : fmt::format("Sample{}", rival + 1);
+/// Names as players of the game's three languages pick them, English, German and Brazilian ones mixed with others;
+/// none is longer than the eight characters that the arena shows of a name.
+constexpr std::string_view kPlayerNames[] = {
+    "Emma",   "Lukas",   "João",   "Olivia",  "Jonas",  "Ana Luz", "Mia",    "Felipe", "Hannah", "Noah",    "Leonie",
+    "Rafael", "Grace",   "Finn",   "Beatriz", "Ethan",  "Marie",   "Thiago", "Chloe",  "Paul",   "Larissa", "Jack",
+    "Sophie", "Gabriel", "Amelia", "Max",     "Camila", "Oliver",  "Lea",    "Mateus", "Ava",    "Elias",   "Júlia",
+    "Henry",  "Greta",   "Pedro",  "Isla",    "Moritz", "Letícia", "Leo",    "Clara",  "Diego",  "Ruby",    "Anton",
+    "Yasmin", "Samuel",  "Ida",    "Bruno",   "Aiko",   "Karim",   "Sofia",  "Mateo",  "Nina",   "Omar",
+};
+
+/// The name of a made-up player: one of the list, with a number after it once the list has been used up.
+std::string PlayerName(size_t index) {
+  const std::string_view name = kPlayerNames[index % std::size(kPlayerNames)];
+  const size_t round = index / std::size(kPlayerNames);
+  return round == 0 ? std::string(name) : fmt::format("{}{}", name.substr(0, 6), round + 1);
 }
+
+std::string RivalName(int rival) { return PlayerName(static_cast<size_t>(rival)); }
 
 /// The rivals depend on nothing but the day and the time, so every run sees the same ones.
 std::vector<Entry> Rivals(const Call& call, int64_t day) {
@@ -143,14 +156,16 @@ Json ArenaClaim(Call& call) {
 }
 
 Json ListWinners(Call& call) {
-  // The marquee masks the last three characters, so "Sample" always stays readable.
-  static constexpr const char* kNames[] = {"Anna", "Bruno", "Clara", "Diego", "Emma", "Felix", "Greta", "Hugo"};
+  // Given names and an initial: the marquee masks the last three characters, so the given name stays readable.
+  static constexpr std::string_view kInitials = "ABCDFGHKLMNPRSTW";
   static constexpr int kAmounts[] = {100, 2, 20, 2, 100};
   constexpr int kListed = 4;
   Json winners = Json::array();
   for (int i = 0; i < kListed; ++i) {
     const size_t turn = call.now / 60 * kListed + i;
-    winners.push_back({{"user_name", fmt::format("Sample {}", kNames[turn % std::size(kNames)])},
+    // Steps through the names in another order than the rivals do.
+    const size_t name = turn * 7 % std::size(kPlayerNames);
+    winners.push_back({{"user_name", fmt::format("{} {}.", kPlayerNames[name], kInitials[turn % kInitials.size()])},
                        {"cash_money", kAmounts[turn % std::size(kAmounts)]}});
   }
   return winners;

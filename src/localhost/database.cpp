@@ -24,7 +24,7 @@ constexpr const char* kSchema = R"(
   BEGIN;
   CREATE TABLE IF NOT EXISTS accounts (
     id INTEGER PRIMARY KEY, udid TEXT NOT NULL, facebook_id TEXT UNIQUE, name TEXT, picture TEXT,
-    balance TEXT, coins TEXT, counts TEXT, login_day INTEGER);
+    balance TEXT, coins TEXT, counts TEXT, login_day INTEGER, synced_by TEXT, synced_at INTEGER);
   -- token is the SHA-256 of the device's record-host token, and secret that of its install's secret, once it has
   -- shown one. points_seen is the highest lifetime arena score that the device has reported.
   CREATE TABLE IF NOT EXISTS devices (
@@ -37,7 +37,7 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS codes (phone TEXT PRIMARY KEY, code TEXT, expires INTEGER, tries_left INTEGER);
   CREATE TABLE IF NOT EXISTS applications (
     id INTEGER PRIMARY KEY, af_id TEXT, idfa TEXT, cash_type INTEGER, phone TEXT, email TEXT,
-    in_amount INTEGER, out_amount INTEGER, time INTEGER, udid TEXT);
+    in_amount INTEGER, out_amount INTEGER, time INTEGER, udid TEXT, account INTEGER, apply_id TEXT);
   CREATE TABLE IF NOT EXISTS notes (name TEXT PRIMARY KEY, value);
   -- The login service's access tokens that were shown, by their SHA-1, with the device that showed each first.
   CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, udid TEXT NOT NULL, expires INTEGER NOT NULL);
@@ -110,6 +110,15 @@ bool Database::HasColumn(std::string_view table, std::string_view column) {
 }
 
 void Database::Migrate() {
+  // Columns added since: the device that synced an account's balance last, and when; the account that an application
+  // spends from, and the id that it names itself by. Older rows leave them empty.
+  for (const auto& [table, column] : {std::pair{"accounts", "synced_by TEXT"},
+                                      {"accounts", "synced_at INTEGER"},
+                                      {"applications", "account INTEGER"},
+                                      {"applications", "apply_id TEXT"}}) {
+    const std::string_view name = std::string_view(column).substr(0, std::string_view(column).find(' '));
+    if (!HasColumn(table, name)) Run(fmt::format("ALTER TABLE {} ADD COLUMN {}", table, column));
+  }
   const int64_t version = First("PRAGMA user_version").value().Int(0);
   if (version >= kVersion) return;
   // What a step replaces is overwritten, not only let go.

@@ -9,6 +9,7 @@
 #include "localhost/avatars.h"
 #include "localhost/handlers.h"
 #include "localhost/local_host.h"
+#include "localhost/pages.h"
 
 namespace pellora::localhost {
 namespace {
@@ -44,21 +45,14 @@ bool Lists(const std::set<std::string>& paths, std::string_view path) {
 }
 
 Answer StaticFile(std::string_view path) {
-  static constexpr std::pair<std::string_view, std::string_view> kPages[] = {
-      {"/store/cash.html", "Cash store"},         {"/store/rate.html", "Rate Pellora"},
-      {"/store/update.html", "Update"},           {"/pellora/tos.html", "Terms of service"},
-      {"/privacy_policy.html", "Privacy policy"},
-  };
-  for (const auto& [pagePath, title] : kPages) {
-    if (path != pagePath) continue;
-    return {kHttpOk, "text/html; charset=utf-8",
-            fmt::format("<!doctype html><title>Pellora: {0}</title>"
-                        "<body style='font:20px sans-serif;text-align:center;padding:15vh 1em;"
-                        "background:#22104a;color:#fff'><h1 style='color:#ffd24a'>{0}</h1>"
-                        "<p>This page is a placeholder from Pellora's local host, which runs on this computer, "
-                        "pays nothing out and sends nothing anywhere.</p>",
-                        title)};
+  // The game's pages come in the player's language, which the path may begin with, as in "/de/pellora/tos.html".
+  std::string_view language = "en";
+  for (const std::string_view known : {"/en/", "/de/", "/pt/"}) {
+    if (!path.starts_with(known)) continue;
+    language = known.substr(1, 2);
+    path.remove_prefix(known.size() - 1);
   }
+  if (auto page = GamePage(path, language)) return {kHttpOk, "text/html; charset=utf-8", std::move(*page)};
   if (const auto avatar = AvatarAt(path)) return {kHttpOk, "image/png", DrawAvatar(*avatar)};
   return {kHttpNotFound};
 }

@@ -65,7 +65,8 @@ void SpendCode(Call& call, const std::string& udid, const std::string& phone) {
       "WHERE udid = ? AND phone = ? AND expires > ? AND tries_left > 0 RETURNING code",
       {udid, phone, call.now});
   if (!sent || !SameSecret(sent->Text(0), call.form["verify_code"])) {
-    throw Refusal{Code::BadField, "the verification code is wrong or has expired"};
+    // The data names the field, so that the game can tell the player which one to mend.
+    throw Refusal{Code::BadField, "the verification code is wrong or has expired", "verify_code"};
   }
   call.db.Run("DELETE FROM verify_codes WHERE udid = ? AND phone = ?", {udid, phone});
 }

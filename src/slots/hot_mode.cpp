@@ -7,6 +7,7 @@
 #include "board/game_main.h"
 #include "board/pusher.h"
 #include "engine/core/run_local.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "foundation/common.h"
@@ -16,6 +17,8 @@
 #include "foundation/saturate.h"
 #include "foundation/statistics.h"
 #include "sdk/third_party_helper.h"
+#include "slots/celebrations.h"
+#include "slots/pending_prizes.h"
 #include "slots/rlx_machine.h"
 #include "slots/slot_collision.h"
 #include "slots/upgrade_award_dialog.h"
@@ -85,6 +88,7 @@ void HotMode::Drain() {
   if (!CanDecPower_) return;
   Power_ = std::max(0, Power_ - kDrain);
   OnPowerChanged();
+  if (IsFoverMode()) StoreFever();
 }
 
 void HotMode::OnPowerChanged() {
@@ -104,10 +108,27 @@ void HotMode::OnPowerChanged() {
 void HotMode::EnterFever() {
   PUtils::IncHotModeNum();
   PUtils::IncHotModeNumDay();
+  DollarGot_ = 0;
+  ChipGot_ = 0;
+  // A summary that still waits for a page to close gives way to this fever, whose own summary comes at its end.
+  mSummaryWait.Stop();
+  if (mPending != 0) PendingPrizes::Remove(std::exchange(mPending, 0));
+  mPending = PendingPrizes::Add(PendingPrizes::Kind::Fever, {}, Power_);
+  PendingPrizes::Find(mPending)->rain = kRainPieces;
+  AddRandomDollar();
+  BeginFeverLook();
+
+  Common::PlaySoundEffect("Game:feverstart");
+  Common::PlaySoundEffect("Game:fever");
+  ThirdPartyHelper::TrackEvent("enter_hotmode");
+  Statistics::Instance().CountFeverSum();
+  Logger::Log(fmt::format("Enter fover mode: {}", PUtils::GetCurrentTimestamp()));
+}
+
+void HotMode::BeginFeverLook() {
   CanAddPower_ = false;
   CanDecPower_ = true;
   EffObj_->SetActive(true);
-  AddRandomDollar();
   SetPusherRate(kFeverSpeedRate);
 
   BarFgAnim_->Play(true);
@@ -115,14 +136,37 @@ void HotMode::EnterFever() {
   PlayingFoverAnim_->node().SetActive(true);
   PlayingFoverAnim_->Play(true);
   SlotCollision::Singleton()->Show(false);
-  DollarGot_ = 0;
-  ChipGot_ = 0;
+}
 
-  Common::PlaySoundEffect("Game:feverstart");
+void HotMode::Resume(int pendingId) {
+  const PendingPrizes::Entry* fever = PendingPrizes::Find(pendingId);
+  if (!fever) return;
+  // The newer of two records is the one to go on with; the older had lost its summary to it.
+  if (mPending != 0 && mPending != pendingId) PendingPrizes::Remove(mPending);
+  mPending = pendingId;
+  ChipGot_ = fever->chips;
+  DollarGot_ = fever->dollars;
+  DropRain(fever->rain);
+  if (fever->count == 0) return ShowSummary();
+
+  // Counted, with its day's fever, when it began.
+  Level_ = 1;
+  MaxPower_ = POWERS[MAX_LEVEL];
+  Power_ = LastPower_ = fever->count;
+  PowerBar_->SetValue(static_cast<float>(Power_) / static_cast<float>(MaxPower_));
+  HotObj_->SetActive(true);
+  BeginFeverLook();
   Common::PlaySoundEffect("Game:fever");
-  ThirdPartyHelper::TrackEvent("enter_hotmode");
-  Statistics::Instance().CountFeverSum();
-  Logger::Log(fmt::format("Enter fover mode: {}", PUtils::GetCurrentTimestamp()));
+  Logger::Log(fmt::format("Resume fover mode: {} power left", Power_));
+}
+
+void HotMode::StoreFever() {
+  PendingPrizes::Entry* fever = PendingPrizes::Find(mPending);
+  if (!fever) return;
+  fever->count = IsFoverMode() ? Power_ : 0;
+  fever->chips = ChipGot_;
+  fever->dollars = DollarGot_;
+  PendingPrizes::Changed();
 }
 
 void HotMode::LeaveFever() {
@@ -136,11 +180,51 @@ void HotMode::LeaveFever() {
   PlayingFoverAnim_->node().SetActive(false);
   SlotCollision::Singleton()->Show(true);
   RLXMachine::Singleton()->RestartRLX();
-  UpgradeAwardDialog::ShowDialog([](int) { PUtils::ShowRateFiveDialog(); }, 0);
+  StoreFever();
+  ShowSummary();
 
   ThirdPartyHelper::TrackEvent("leave_hotmode");
   Logger::Log(fmt::format("Leave fover mode: {}", PUtils::GetCurrentTimestamp()));
   HideUnlessAllowed();
+}
+
+void HotMode::ShowSummary() {
+  mSummaryWait.Stop();
+  mSummaryWait = StartRoutine(ShowSummaryWhenTableIsBare());
+}
+
+// Like the celebrations and the once-more offer, the summary never opens over a page, where it would be hidden and
+// its offer lost behind it, nor over a celebration, which keeps its buttons deaf.
+Routine HotMode::ShowSummaryWhenTableIsBare() {
+  const auto covered = [] {
+    const GameMain* main = GameMain::Singleton();
+    return (main && main->IsPageOpen()) || BigwinEffect::Playing() || JackpotEffect::Playing();
+  };
+  while (covered()) co_await NextFrame();
+  const bool shown = UpgradeAwardDialog::ShowDialog(Guarded([this](int) {
+                                                      OnSummaryDone();
+                                                      PUtils::ShowRateFiveDialog();
+                                                    }),
+                                                    0);
+  // The no-videos notice in its place, or another summary already open, ends the offer at once.
+  if (!shown || !UpgradeAwardDialog::IsOpen()) OnSummaryDone();
+}
+
+void HotMode::OnSummaryDone() {
+  if (mPending != 0) PendingPrizes::Remove(std::exchange(mPending, 0));
+}
+
+void HotMode::DropRain(int pieces) {
+  if (pieces <= 0) return;
+  const auto nextKind = [pending = mPending] {
+    if (PendingPrizes::Entry* fever = PendingPrizes::Find(pending); fever && fever->rain > 0) {
+      --fever->rain;
+      PendingPrizes::Changed();
+    }
+    const std::string name = GetRandomKey();
+    return name == "chip03" ? "chip3" : name;
+  };
+  GameMain::Singleton()->DropRandomIntoScene(pieces, nextKind, kRainTime * pieces / kRainPieces);
 }
 
 void HotMode::AddRandomDollar() {
@@ -152,12 +236,7 @@ void HotMode::AddRandomDollar() {
       PUtils::InstantiatePrefab(path, position, FromEuler({kOpeningTilt, 0, 0}), board);
     }
   }
-
-  const auto nextKind = [] {
-    const std::string name = GetRandomKey();
-    return name == "chip03" ? "chip3" : name;
-  };
-  GameMain::Singleton()->DropRandomIntoScene(kRainPieces, nextKind, kRainTime);
+  DropRain(kRainPieces);
 }
 
 std::string HotMode::GetRandomKey() {
@@ -179,7 +258,15 @@ bool HotMode::DrawFeverNote() {
   return Random::Value() >= 1 - noteChance;
 }
 
-void HotMode::IncChipGot(int chips) { ChipGot_ = SaturatingAdd(ChipGot_, chips); }
+void HotMode::IncChipGot(int chips) {
+  ChipGot_ = SaturatingAdd(ChipGot_, chips);
+  if (IsFoverMode()) StoreFever();
+}
+
+void HotMode::IncDollarGot(float dollars) {
+  DollarGot_ += dollars;
+  if (IsFoverMode()) StoreFever();
+}
 
 void HotMode::OnUpgradeAwardCallBack() {
   ThirdPartyHelper::TrackEvent("double_hotmode");
@@ -193,6 +280,8 @@ void HotMode::OnUpgradeAwardCallBack() {
   };
   PUtils::AddDollarWithAnimation2(creditDollars, DollarGot_, 1);
   PUtils::AddChipWithAnimation(creditChips, ChipGot_, 1);
+  // Paid in the same moment as the record of its offer goes.
+  OnSummaryDone();
   PUtils::ShowRateFiveDialog();
 }
 

@@ -38,11 +38,15 @@ class HotMode final : public Component {
 
   // What was won in the current or the last fever.
   void IncChipGot(int chips);
-  void IncDollarGot(float dollars) { DollarGot_ += dollars; }
+  void IncDollarGot(float dollars);
   int GetChipGot() const { return ChipGot_; }
   float GetDollarGot() const { return DollarGot_; }
   /// Pays it again, as the reward of the summary's video.
   void OnUpgradeAwardCallBack();
+  /// The summary's offer is over: declined, or no video could play.
+  void OnSummaryDone();
+  /// Goes on with a fever that the last run left: the rest of it with its rain, or only its summary and offer.
+  void Resume(int pendingId);
 
   /// The whole widget. This component must not be at or below it.
   Ref<Node> HotObj_;
@@ -64,6 +68,13 @@ class HotMode final : public Component {
   void EnterFever();
   void LeaveFever();
   void AddRandomDollar();
+  /// The look and pace of a fever, for one that starts or goes on.
+  void BeginFeverLook();
+  void DropRain(int pieces);
+  /// Stores the running fever's power and tallies in its pending prize.
+  void StoreFever();
+  void ShowSummary();
+  Routine ShowSummaryWhenTableIsBare();
 
   int Level_ = 0;
   int Power_ = 0;
@@ -75,6 +86,9 @@ class HotMode final : public Component {
   Ref<TextFrameAnimation> PlayingFoverAnim_;
   float DollarGot_ = 0;
   int ChipGot_ = 0;
+  /// The stored record of the fever and its summary, from its start until its offer is over; 0 when there is none.
+  int mPending = 0;
+  Timer mSummaryWait;
 };
 
 }  // namespace pellora

@@ -24,12 +24,13 @@ struct Record {
 
 RunLocal<Record> gRecord;
 
-constexpr std::array<std::pair<Kind, std::string_view>, 5> kKindNames{{
+constexpr std::array<std::pair<Kind, std::string_view>, 6> kKindNames{{
     {Kind::Spin, "spin"},
     {Kind::BigWin, "big_win"},
     {Kind::Jackpot, "jackpot"},
     {Kind::LongPush, "long_push"},
     {Kind::Tower, "tower"},
+    {Kind::Fever, "fever"},
 }};
 
 std::string_view NameOf(Kind kind) {
@@ -75,6 +76,18 @@ std::optional<Entry> Read(const Json& stored) {
     case Kind::Tower:
       if (!IsTowerName(entry.result)) return std::nullopt;
       break;
+    case Kind::Fever: {
+      entry.chips = json::Int(stored, "chips").value_or(-1);
+      entry.dollars = json::Float(stored, "dollars").value_or(-1);
+      entry.rain = json::Int(stored, "rain").value_or(-1);
+      const auto within = [](auto value, auto most) { return value >= 0 && value <= most; };
+      if (!within(entry.count, PendingPrizes::kMaxFeverPower) || !within(entry.rain, PendingPrizes::kMaxFeverRain) ||
+          !within(entry.chips, PendingPrizes::kMaxFeverChips) ||
+          !within(entry.dollars, PendingPrizes::kMaxFeverDollars)) {
+        return std::nullopt;
+      }
+      break;
+    }
     case Kind::Jackpot:
     case Kind::LongPush: break;
   }
@@ -125,6 +138,11 @@ std::string PendingPrizes::Text() {
     Json stored = {{"kind", NameOf(entry.kind)}};
     if (!entry.result.empty()) stored["result"] = entry.result;
     if (entry.count != -1) stored["count"] = entry.count;
+    if (entry.kind == Kind::Fever) {
+      stored["chips"] = entry.chips;
+      stored["dollars"] = entry.dollars;
+      stored["rain"] = entry.rain;
+    }
     prizes.push_back(std::move(stored));
   }
   return json::Write({{"once_more", record.onceMore}, {"prizes", std::move(prizes)}});

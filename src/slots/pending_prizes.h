@@ -25,6 +25,8 @@ class PendingPrizes {
     LongPush,
     /// A tower rising onto the table: `result` names its template.
     Tower,
+    /// A fever under way, with the power left in `count`, or over, with its summary and offer still to come (0).
+    Fever,
   };
 
   struct Entry {
@@ -34,11 +36,21 @@ class PendingPrizes {
     std::string result;
     /// A spin's pieces still to drop, -1 before its prize starts; a big win's chips.
     int count = -1;
+    /// A fever's: what it has won so far, which its summary shows and its offer pays again, and its rain of pieces
+    /// still to fall.
+    int chips = 0;
+    float dollars = 0;
+    int rain = 0;
   };
 
   /// A spin prize never drops more pieces than this, nor a big win more chips.
   static constexpr int kMaxSpinPieces = 600;
   static constexpr int kMaxBigWinChips = 1400;
+  /// A fever's power, and its rain of pieces, never exceed these; nor what it wins, by far.
+  static constexpr int kMaxFeverPower = 300;
+  static constexpr int kMaxFeverRain = 60;
+  static constexpr int kMaxFeverChips = 10'000'000;
+  static constexpr float kMaxFeverDollars = 10'000;
   /// A record longer than this is absurd.
   static constexpr int kMaxEntries = 2000;
 

@@ -2,6 +2,7 @@
 #include "board/loading_page.h"
 #include "engine/scene/routine.h"
 #include "slots/celebrations.h"
+#include "slots/hot_mode.h"
 #include "slots/pending_prizes.h"
 #include "slots/rlx_machine.h"
 
@@ -27,6 +28,7 @@ void Resume(const PendingPrizes::Entry& entry) {
       GameMain::Singleton()->ShowTower(name);
       break;
     }
+    case Kind::Fever: HotMode::Singleton()->Resume(entry.id); break;
   }
 }
 

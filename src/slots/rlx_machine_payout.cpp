@@ -94,9 +94,10 @@ void RLXMachine::PayTower() {
     Common::PlaySoundEffect("Game:cheering");
     endSpin();
   });
-  // A push that another is making waits for it. The spin ends too when there is no pusher, or it is swapped away
-  // before it is done.
-  if (!GameMain::Singleton()->ChangeBlockMaxLength(onEnd, nullptr, onStart, endSpin)) endSpin();
+  // A push that another is making waits for it, and one cut off by a change of machine is asked for again, as the
+  // jackpot's is. The spin ends when there is no pusher.
+  const Action again = Guarded([this] { PayTower(); });
+  if (!GameMain::Singleton()->ChangeBlockMaxLength(onEnd, nullptr, onStart, again)) endSpin();
 }
 
 void RLXMachine::PayFruit() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/run_local.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/tween.h"
 #include "foundation/logger.h"
 #include "sdk/third_party_helper.h"
@@ -22,6 +23,8 @@ RunLocal<Ref<SlotCollision>> gSingleton;
 
 SlotCollision* SlotCollision::Singleton() { return gSingleton->Get(); }
 
+// Set on waking too, as the board, which restores the pocket's place, is loaded in another component's start.
+void SlotCollision::Awake() { *gSingleton = this; }
 void SlotCollision::OnStart() { *gSingleton = this; }
 
 void SlotCollision::ShowPlaneA(bool show) {
@@ -30,7 +33,13 @@ void SlotCollision::ShowPlaneA(bool show) {
 }
 
 void SlotCollision::OnUpdate() {
-  if (!moving) return;
+  // It waits with the pile while the loading page covers the table, so that the pocket is where the pile expects it.
+  if (Physics::Held()) return;
+  if (mTurnToFinish >= 0) return FinishTurn(std::exchange(mTurnToFinish, -1));
+  if (!moving) {
+    mTurned += Time::UnscaledDelta();
+    return;
+  }
   Vec3 position = node().LocalPosition();
   const float step = speed * Time::Delta();
   position.x = moveRight ? std::min(position.x + step, rightPos) : std::max(position.x - step, leftPos);
@@ -43,10 +52,49 @@ void SlotCollision::OnUpdate() {
 
 void SlotCollision::Flip() {
   moving = false;
+  mTurned = 0;
   const Vec3 turn{0, moveRight ? kTurnAngle : -kTurnAngle, 0};
   tween::LocalRotateBy(node(), turn, kTurnTime).Unscaled().OnComplete(*this, [this, turn] {
     tween::LocalRotateBy(node(), -turn, kTurnTime).Unscaled().OnComplete(*this, [this] { moving = true; });
   });
+}
+
+SlotCollision::Phase SlotCollision::SavedPhase() const {
+  const float turned = mTurnToFinish >= 0 ? mTurnToFinish : moving ? -1 : std::min(mTurned, 2 * kTurnTime);
+  return {node().LocalPosition().x, moveRight, turned};
+}
+
+void SlotCollision::RestorePhase(const Phase& phase) {
+  const bool sound = phase.x >= std::min(leftPos, rightPos) && phase.x <= std::max(leftPos, rightPos) &&
+                     phase.turned >= -1 && phase.turned <= 2 * kTurnTime;
+  if (!sound) return;
+  tween::Kill(node());
+  Vec3 position = node().LocalPosition();
+  position.x = phase.x;
+  node().SetLocalPosition(position);
+  node().SetLocalRotation(kNoRotation);
+  moveRight = phase.moveRight;
+  moving = phase.turned < 0;
+  mTurnToFinish = phase.turned < 0 ? -1 : phase.turned;
+}
+
+void SlotCollision::FinishTurn(float turned) {
+  moving = false;
+  mTurned = turned;
+  // The turn's direction is that of the slide before it, which `moveRight` no longer holds.
+  const float angle = moveRight ? -kTurnAngle : kTurnAngle;
+  const auto slide = [this] { moving = true; };
+  if (turned < kTurnTime) {
+    const float reached = angle * turned / kTurnTime;
+    node().SetLocalRotation(FromEuler({0, reached, 0}));
+    tween::LocalRotateBy(node(), {0, angle - reached, 0}, kTurnTime - turned).Unscaled().OnComplete(*this, [=, this] {
+      tween::LocalRotateBy(node(), {0, -angle, 0}, kTurnTime).Unscaled().OnComplete(*this, slide);
+    });
+    return;
+  }
+  const float left = angle * (2 * kTurnTime - turned) / kTurnTime;
+  node().SetLocalRotation(FromEuler({0, left, 0}));
+  tween::LocalRotateBy(node(), {0, -left, 0}, 2 * kTurnTime - turned).Unscaled().OnComplete(*this, slide);
 }
 
 void SlotCollision::OnObjectDrop(Node&) {

@@ -28,6 +28,8 @@ bool UpgradeAwardDialog::ShowDialog(std::function<void(int)> closeHandler, int r
   return true;
 }
 
+bool UpgradeAwardDialog::IsOpen() { return Scene::Find(kName) != nullptr; }
+
 void UpgradeAwardDialog::Show(std::function<void(int)> closeHandler, int reelValue) {
   mCloseHandler = std::move(closeHandler);
   mReelValue = reelValue;
@@ -44,7 +46,11 @@ void UpgradeAwardDialog::Show(std::function<void(int)> closeHandler, int reelVal
 void UpgradeAwardDialog::OnClickWatch() {
   if (std::exchange(isAction_, true)) return;
   Common::PlaySoundEffect("Common:button");
-  if (!PlayRewarded(placement::kUpgradeAward, *this, adBtn.Get())) return;
+  if (!PlayRewarded(placement::kUpgradeAward, *this, adBtn.Get())) {
+    // No video could play, and the dialog has gone: the offer is over.
+    HotMode::Singleton()->OnSummaryDone();
+    return;
+  }
   ThirdPartyHelper::TrackEvent("watch_hotmode");
 }
 

@@ -10,6 +10,7 @@ class UpgradeAwardDialog final : public DialogBase {
  public:
   /// `closeHandler` gets `reelValue` when the player declines. Answers false when a summary is open already.
   static bool ShowDialog(std::function<void(int)> closeHandler, int reelValue);
+  static bool IsOpen();
 
   void OnClickWatch();
   void OnClickedClose();

@@ -412,6 +412,14 @@ constexpr Translations kTexts[] = {
     {"@20122", "Your last request is still on its way. Please try again in a moment.",
      "Dein letzter Antrag ist noch unterwegs. Versuch es gleich noch einmal.",
      "Seu último pedido ainda está a caminho. Tente de novo em instantes."},
+    // Facebook login: the host did not bind the profile, or did not answer
+    {"@20123", "Facebook login did not go through. Please try again.",
+     "Die Facebook-Anmeldung hat nicht geklappt. Bitte versuch es noch einmal.",
+     "Não foi possível entrar com o Facebook. Tente de novo."},
+    // Cash-out: an address that cannot be one
+    {"@20124", "Please check your email address.",
+     "Bitte prüfe deine E-Mail-Adresse.",
+     "Confira o endereço de e-mail."},
 };
 // clang-format on
 

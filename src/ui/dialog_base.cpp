@@ -91,6 +91,8 @@ void DialogBase::Show(ED_Void onshowed, DialogPopupMode mode) {
   // A dialog that shows at once does so within the call. One that plays its animation waits, out of sight, until the
   // pictures that it opens with are painted, so that the animation starts on a whole dialog.
   if (mode == DialogPopupMode::ShowImmidiate) return show();
+  // The banner goes as the show starts, so that it does not come back between two dialogs while the next is held.
+  if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->HideBanner();
   HeldBack::Hold(node(), show);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/one_dollar_dialog.h"
 
+#include "board/save_moment.h"
 #include "engine/core/run_local.h"
 #include "foundation/compatible.h"
 #include "foundation/putils.h"
@@ -35,6 +36,9 @@ void OneDollarDialog::OnClaimClicked() {
   ThirdPartyHelper::TrackEvent("one_dollar_dialog_claim");
   Hide();
   PUtils::AddDollarWithAnimation(1, 1);
+  // The gift's stamp went to disk when it was offered; the dollar goes at once too, not in the next spaced save, or a
+  // kill in between would leave the gift taken and never paid.
+  SaveMoment::Now();
 }
 
 void OneDollarDialog::OnHidedOver() {

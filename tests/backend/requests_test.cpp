@@ -93,6 +93,40 @@ TEST_F(BackendRequestsTest, ASecondDeviceRestoresTheFirstOnesAccount) {
   EXPECT_EQ(host.Count(kChangePath), 1);
 }
 
+TEST_F(BackendRequestsTest, ABindThatDoesNotGoThroughKeepsTheProfileBeforeItAndOffersTheLoginAgain) {
+  constexpr char kBindPath[] = "/api/user/bind/facebook_v2";
+  for (const auto& [what, answer, code] : {std::tuple("refused", "{}", 1000),
+                                           {"neither bound nor known", R"({"bind": 0})", 0},
+                                           {"unreadable", "", -1},
+                                           {"lost", "", -2}}) {
+    SCOPED_TRACE(what);
+    if (code >= 0) host.AnswerData(kBindPath, answer, code);
+    if (code == -1) host.Answer(kBindPath, "<html>");
+    if (code == -2) host.Answer(kBindPath, "", 503);
+    Launch([first = std::string(what) == "refused"] {
+      if (first) return;
+      Server2::SetFacebookToken("55");
+      Server2::SetFacebookName("Kim Lee");
+      Server2::SetFacebookHeadpic("https://example.com/kim.png");
+    });
+    const bool hadOne = !Server2::GetFacebookToken().empty();
+    BindFacebook();
+    EXPECT_TRUE(Shows(Text("@20123")));
+    EXPECT_FALSE(Shows(Text("@20082")));
+    EXPECT_EQ(Server2::GetFacebookToken(), hadOne ? "55" : "");
+    EXPECT_EQ(Server2::GetFacebookName(), hadOne ? "Kim Lee" : "");
+    EXPECT_EQ(Server2::GetFacebookHeadpic(), hadOne ? "https://example.com/kim.png" : "");
+    Confirm();
+    if (!hadOne) {
+      Click("Help");
+      Wait(0.5);
+      EXPECT_TRUE(CanClick("Login")) << "the login is offered again";
+    }
+    host.AnswerAsUsual(kBindPath);
+    Quit();
+  }
+}
+
 TEST_F(BackendRequestsTest, ARestoreIsAppliedWholeOrNotAtAll) {
   Launch();
   BindFacebook();
@@ -278,7 +312,9 @@ TEST_F(BackendRequestsTest, NoAnswerAtAllDoesHarm) {
   EXPECT_EQ(ArenaData::Instance().MyRank()->Rank, rank);
   EXPECT_EQ(ArenaData::Instance().RankList().size(), 25u);
   EXPECT_EQ(Statistics::Instance().EnergyAdRevenue(), 0);
-  EXPECT_THAT(State().dialogs, testing::IsEmpty());
+  // A bind that no answer confirmed is the one thing that the player is told of.
+  EXPECT_THAT(State().dialogs, testing::Each(testing::EndsWith("MessageDialog")));
+  EXPECT_TRUE(Shows(Text("@20123")));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "board/save_moment.h"
 
+#include <fstream>
+#include <functional>
 #include <regex>
 
 #include "board/board_test.h"
@@ -75,6 +77,88 @@ TEST_F(SaveMomentTest, ARelaunchedTableGoesOnAsTheSavedOneWould) {
   }
 }
 
+// A board file whose block of motion is missing (an older save) or damaged starts as still as it was saved: the pusher,
+// started at the back of its stroke, poured over the edge the pieces that had lain on its top. A damaged block is
+// logged once and kept aside.
+TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothing) {
+  const auto withInt = [](std::string bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
+    return bytes;
+  };
+  // The block opens with its tag, then its version, its count, and the first piece's id and position; the pusher's six
+  // numbers and the pocket's three end it.
+  struct Case {
+    const char* name;
+    std::function<std::string(const std::string& records, const std::string& block)> damage;
+    bool damaged = true;
+  };
+  const Case cases[] = {
+      {"missing", [](const std::string& records, const std::string&) { return records; }, false},
+      {"another version", [&](auto& records, auto& block) { return records + withInt(block, 16, 2); }},
+      {"not a number", [&](auto& records, auto& block) { return records + withInt(block, 28, 0x7fc00000); }},
+      {"an absurd count", [&](auto& records, auto& block) { return records + withInt(block, 20, 99999); }},
+      {"cut short", [](auto& records, auto& block) { return records + block.substr(0, 45); }},
+      {"a bad tag",
+       [](auto& records, auto& block) { return records + std::string("\0\x0epellora.motiom", 16) + block.substr(16); }},
+      {"an infinite pusher",
+       [&](auto& records, auto& block) { return records + withInt(block, block.size() - 40, 0x7f800000); }},
+  };
+  for (const Case& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    const TempFolder data;
+    Relaunched(data.Path());
+    Wait(3);
+    for (int tap = 0; tap < 10; ++tap) {
+      Tap({0.5f, 0.45f});
+      Wait(0.2);
+    }
+    Wait(1);
+    const fs::path file = board_file::Path();
+    Quit();
+    const std::string payload = Tools::UnGZip(ReadFile(file)).value_or("");
+    const size_t block = payload.find(std::string("\0\x0epellora.motion", 16));
+    ASSERT_NE(block, std::string::npos);
+    std::ofstream(file, std::ios::binary)
+        << Tools::CompressGZip(damage.damage(payload.substr(0, block), payload.substr(block)));
+
+    const size_t logged = Log().size();
+    Launch();
+    const std::string log = Log().substr(logged);
+    int lines = 0;
+    for (size_t at = log.find("left out"); at != std::string::npos; at = log.find("left out", at + 1)) ++lines;
+    EXPECT_EQ(lines, damage.damaged ? 1 : 0);
+    EXPECT_EQ(fs::exists(file.string() + ".damaged"), damage.damaged);
+    // With the block the table loses nothing in these seconds; without the mend it lost some 16 pieces.
+    Wait(4);
+    EXPECT_EQ(State().won + State().lost, 0);
+  }
+}
+
+// The slot pocket goes on from where it was saved, sliding or in its turn at an end, and waits under the loading page
+// with the pile, so that the first spin after a relaunch comes when it would have come.
+TEST_F(SaveMomentTest, ThePocketGoesOnFromWhereItWasSaved) {
+  const auto pocket = [] { return &SlotCollision::Singleton()->node(); };
+  for (const double quitAt : {2.0, 3.1, 3.9, 6.5}) {
+    SCOPED_TRACE(quitAt);
+    const TempFolder running, relaunched;
+    Relaunched(running.Path());
+    Wait(quitAt + 3);
+    const Vec3 expected = pocket()->LocalPosition();
+    const Quat turned = pocket()->LocalRotation();
+
+    Relaunched(relaunched.Path());
+    Wait(quitAt);
+    const float saved = pocket()->LocalPosition().x;
+    Quit();
+    Start();
+    ASSERT_TRUE(WaitForTable());
+    EXPECT_NEAR(pocket()->LocalPosition().x, saved, 0.02) << "it slid under the loading page";
+    Wait(3);
+    EXPECT_NEAR(pocket()->LocalPosition().x, expected.x, 0.05);
+    EXPECT_NEAR(std::abs(glm::dot(pocket()->LocalRotation(), turned)), 1, 1e-3);
+  }
+}
+
 // A kill rolls the board and the balances back to the same moment, the last save, and counts only the time since then
 // as time away.
 TEST_F(SaveMomentTest, AKillRollsTheBoardAndTheBalancesBackTogether) {
@@ -138,6 +222,31 @@ TEST_F(SaveMomentTest, AnAdvertsRevenueWaitsForTheNextSave) {
 
   LaunchAfterAKill();
   EXPECT_EQ(State().chips, chips);
+}
+
+// The gift's stamp is saved when it is offered, so its dollar must be on disk from the claim on: a kill in the frames
+// after it, before the next spaced save, left the gift taken and the dollar gone.
+TEST_F(SaveMomentTest, AKillJustAfterTheGiftsClaimKeepsItsDollar) {
+  Set("local.arena", "false");
+  for (const double killAt : {0.0, 0.1, 0.2, 0.3}) {
+    SCOPED_TRACE(killAt);
+    const TempFolder data;
+    Relaunched(data.Path());
+    fs::remove_all(killed.Path() / "data");
+    Quit();
+    Skip(86400 + 60);
+    Launch();
+    ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
+    const double before = State().dollars;
+    // As on a busy table, which saves twice a second: the claim comes just after a save.
+    SaveMoment::Now();
+    Click("Claim");
+    Wait(killAt);
+
+    LaunchAfterAKill();
+    EXPECT_NEAR(State().dollars, before + 1, 1e-4);
+    EXPECT_FALSE(CanClick("Claim"));
+  }
 }
 
 // A save that a kill cut short leaves either the last moment or the new one, whole: never the new board with the old

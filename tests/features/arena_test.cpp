@@ -13,6 +13,7 @@
 namespace pellora {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
@@ -140,7 +141,12 @@ TEST_F(Marquee, ItScrollsNamesAsPlainTextAndAsksAgainWhenItIsThrough) {
   HorseData::Instance().LoadData(Json::array({{{"user_name", "</color>abcdef"}, {"cash_money", 20}}}));
   Wait(2);
   EXPECT_THAT(State().texts, Contains("Congratulations ‹/color>abc*** Redeemed +$20"));
-  EXPECT_TRUE(WaitUntil([] { return testing::Value(State().texts, Contains(HasSubstr("Sample"))); }, 25));
+  // The host's winners follow.
+  EXPECT_TRUE(WaitUntil(
+      [] {
+        return testing::Value(State().texts, Contains(AllOf(HasSubstr("Congratulations"), Not(HasSubstr("abc")))));
+      },
+      25));
 }
 
 }  // namespace

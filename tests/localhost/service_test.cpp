@@ -1,12 +1,13 @@
 #include "localhost/service.h"
 
-#include <gmock/gmock.h>
-#include <optional>
-
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+#include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 
 #include "drive/temp_folder.h"
 #include "localhost/local_host.h"
@@ -17,6 +18,7 @@ namespace pellora::localhost {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -60,16 +62,33 @@ class HostService : public testing::Test {
     return platform::desktop::DesktopLogin::MakeToken(key, game, user, mNow, lifetime, std::to_string(++mTokens));
   }
 
-  /// The record-host token of the owner's install.
-  const std::string& Owner() { return mOwner.empty() ? (mOwner = Login("owner")) : mOwner; }
+  /// Uploads the balances, as the game's sync does.
+  json SyncBalance(const std::string& token, const std::string& money, const std::string& chips = "0") {
+    return Signed(
+        "/api/user/sync_data", token,
+        fmt::format(R"(account={{"balance":{{"money":"{}","chips":"{}"}}}}&coins={{}}&counts={{}})", money, chips));
+  }
 
-  /// As the owner's install, unless another record-host token is given.
-  int Apply(const std::string& code, std::optional<std::string> token = {}) {
+  /// The record-host token of the owner's install, which holds what one of each offer costs.
+  const std::string& Owner() {
+    if (mOwner.empty()) {
+      mOwner = Login("owner");
+      SyncBalance(mOwner, "100", "1000000");
+    }
+    return mOwner;
+  }
+
+  /// The answer to an application, as the owner's install unless another record-host token is given.
+  json Application(const std::string& code, std::optional<std::string> token = {}, int cashType = 3) {
     if (!token) token = Owner();
     return Post("/api/cash_apply",
-                "payment_phone=5550100&country_code=1&af_id=af&cash_type=3&user_id=owner&payment_email=a%2Bb@c.d"
-                "&apply_token=" +
-                    *token + "&verify_code=" + code)["status"];
+                fmt::format("payment_phone=5550100&country_code=1&af_id=af&cash_type={}&user_id=owner"
+                            "&payment_email=a%2Bb@c.d&apply_token={}&verify_code={}",
+                            cashType, token.value_or(mOwner), code));
+  }
+
+  int Apply(const std::string& code, std::optional<std::string> token = {}) {
+    return Application(code, std::move(token))["status"];
   }
 
   /// Asks for a code as the game does, with the install's device id and its record-host token last.
@@ -281,7 +300,6 @@ TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
   const json today = User("arena_today", winner);
   EXPECT_EQ(today["rank_arena"].size(), 26u);
   EXPECT_EQ(today["rank_arena"][0]["address"], "") << "the game words the caller's own row";
-  EXPECT_THAT(today["rank_arena"][1]["address"].get<std::string>(), testing::MatchesRegex("Sample ."));
   EXPECT_EQ(today["self_arena"]["end_time"], 3600);
   EXPECT_EQ(User("arena_claim", winner, "date_day=20240310"), false) << "the day is not over";
 
@@ -340,7 +358,7 @@ TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlo
 
   ASSERT_EQ(SendCode(Owner()), 1);
   EXPECT_EQ(mPhone, "+15550100");
-  EXPECT_EQ(Apply("wrong"), 0);
+  EXPECT_EQ(Application("wrong")["data"], "verify_code") << "names the field at fault";
   EXPECT_EQ(Apply(mCode, ""), 0) << "no install named";
   EXPECT_EQ(Apply(mCode, "invented"), 0) << "an install that does not exist";
   EXPECT_EQ(Apply(mCode), 1);
@@ -356,6 +374,54 @@ TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlo
   EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=" + stranger)["data"], json::array());
   EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=")["status"], 0);
   EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=invented")["status"], 0);
+}
+
+TEST_F(HostService, AnApplicationMustBeCoveredByTheAccountsBalanceLessItsOpenApplications) {
+  // Two installs of one account, restored from the first by Facebook.
+  const std::string first = Login("first"), second = Login("second");
+  ASSERT_EQ(User("bind/facebook_v2", first, "facebook_id=77&access_token=" + AccessToken("77"))["bind"], 1);
+  SyncBalance(first, "100", "1000000");
+  ASSERT_EQ(
+      User("bind/change", second,
+           "facebook_id=77&old_udid=first&access_token=" + AccessToken("77"))["data"]["account"]["balance"]["money"],
+      "100");
+  const auto apply = [&](const std::string& token, int cashType) {
+    SendCode(token);
+    return Application(mCode, token, cashType);
+  };
+  const std::string freshInstall = Login("fresh");
+  SendCode(freshInstall);
+  const json fresh = Application(mCode, freshInstall);
+  EXPECT_EQ(fresh["status"], 0) << "a fresh install holds nothing";
+  EXPECT_EQ(fresh["data"], nullptr) << "the code was not the fault";
+
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::string token;
+    int cashType;
+    int status;
+  } kCases[] = {
+      {"the first install's $100", [] {}, first, 3, 1},
+      {"the second install's $100 of the same $100", [] {}, second, 3, 0},
+      {"again, once the second has synced its copy", [&] { SyncBalance(second, "100", "1000000"); }, second, 3, 0},
+      {"again, once the first has synced what is left", [&] { SyncBalance(first, "0", "1000000"); }, second, 3, 0},
+      {"the gift card, which the $100 did not touch", [] {}, second, 1, 1},
+      {"a second gift card", [] {}, first, 1, 0},
+      {"$100 more, once the first has synced $100 more",
+       [&] {
+         mNow += 5;
+         SyncBalance(first, "100", "0");
+       },
+       first, 3, 1},
+  };
+  for (const auto& test : kCases) {
+    SCOPED_TRACE(test.what);
+    mNow += 3601;  // A number is sent only so many codes an hour.
+    test.before();
+    EXPECT_EQ(apply(test.token, test.cashType)["status"], test.status);
+  }
+  EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=" + first)["data"].size(), 2u);
 }
 
 TEST_F(HostService, CodesAreAskedForBySomeInstallAndAnotherInstallsNeitherReplaceNorUseThemUp) {
@@ -377,6 +443,7 @@ TEST_F(HostService, CodesAreAskedForBySomeInstallAndAnotherInstallsNeitherReplac
   EXPECT_EQ(SendCode(stranger, "5550300"), 0) << "ten codes an install in an hour";
   EXPECT_EQ(SendCode(Owner(), "5550300"), 1) << "the owner's limits are the owner's";
   mNow += 3601;
+  SyncBalance(stranger, "100");
   EXPECT_EQ(SendCode(stranger, "5550100"), 1);
   EXPECT_EQ(Apply(mCode, stranger), 1);
 }
@@ -485,6 +552,69 @@ TEST_F(HostService, SurvivesHostileFields) {
   for (const char* target : {"", "?", "/avatars/.png", "/avatars/-1.png", "/avatars/../host.sqlite"}) {
     EXPECT_EQ(mService.Handle({"GET", target}).status, kHttpNotFound) << target;
   }
+}
+
+/// Its length in characters, as the game counts them.
+size_t Characters(const std::string& text) {
+  return std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
+}
+
+TEST_F(HostService, RivalsAndWinnersCarryPlayersNames) {
+  const std::string token = Login("a");
+  Sync(token, 5);
+  std::set<std::string> rivals;
+  const json today = User("arena_today", token);
+  ASSERT_EQ(today["rank_arena"].size(), 25u) << today;
+  for (const json& row : today["rank_arena"]) {
+    const std::string name = row["address"];
+    if (name.empty()) continue;  // The caller's own row.
+    EXPECT_LE(Characters(name), 8u) << name << ": the arena shows eight characters";
+    EXPECT_THAT(name, Not(HasSubstr("Sample")));
+    rivals.insert(name);
+  }
+  EXPECT_EQ(rivals.size(), 24u) << "each rival has a name of their own";
+
+  std::set<std::string> winners;
+  for (int minute = 0; minute < 3; ++minute, mNow += 60) {
+    const json answer = Signed("/api/user/horse_run", token);
+    ASSERT_EQ(answer["code"], 0) << answer;
+    for (const json& winner : answer["data"]) {
+      const std::string name = winner["user_name"];
+      // The marquee shows all but the last three characters: a given name, not an initial or a number.
+      EXPECT_THAT(name, testing::MatchesRegex(".+ [A-Z]\\."));
+      EXPECT_THAT(name, Not(HasSubstr("Sample")));
+      winners.insert(name);
+    }
+  }
+  EXPECT_GE(winners.size(), 10u) << "varied";
+}
+
+TEST_F(HostService, TheGamesPagesAreItsOwnInEachLanguage) {
+  const std::pair<const char*, const char*> pages[] = {
+      {"/pellora/tos.html", "Terms of Use"},
+      {"/privacy_policy.html", "Privacy Policy"},
+      {"/en/pellora/tos.html", "Terms of Use"},
+      {"/en/privacy_policy.html", "Privacy Policy"},
+      {"/de/pellora/tos.html", "Nutzungsbedingungen"},
+      {"/de/privacy_policy.html", "Datenschutzerklärung"},
+      {"/pt/pellora/tos.html", "Termos de Uso"},
+      {"/pt/privacy_policy.html", "Política de Privacidade"},
+      {"/store/rate.html", "Rate Pellora"},
+      {"/de/store/update.html", "Pellora aktualisieren"},
+      {"/pt/store/cash.html", "Loja de saque"},
+  };
+  for (const auto& [target, title] : pages) {
+    SCOPED_TRACE(target);
+    const Answer page = mService.Handle({"GET", target});
+    EXPECT_EQ(page.status, kHttpOk);
+    EXPECT_THAT(page.body, AllOf(HasSubstr(fmt::format("<h1 style='color:#ffd24a'>{}</h1>", title)),
+                                 Not(HasSubstr("placeholder")), Not(HasSubstr("local host"))));
+  }
+  // True to what the game does: play money, and nothing sent.
+  EXPECT_THAT(mService.Handle({"GET", "/de/pellora/tos.html"}).body,
+              AllOf(HasSubstr("<html lang='de'>"), HasSubstr("Spielgeld")));
+  EXPECT_THAT(mService.Handle({"GET", "/de/privacy_policy.html"}).body, HasSubstr("keine SMS"));
+  EXPECT_EQ(mService.Handle({"GET", "/fr/pellora/tos.html"}).status, kHttpNotFound);
 }
 
 }  // namespace

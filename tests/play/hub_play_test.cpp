@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <list>
 #include <regex>
@@ -8,6 +12,7 @@
 #include "backend/requests.h"
 #include "board/ms_base_object.h"
 #include "board/pieces.h"
+#include "board/save_moment.h"
 #include "content/looks/looks.h"
 #include "engine/gfx/mesh.h"
 #include "engine/storage/prefs.h"
@@ -134,6 +139,18 @@ class HubPlay : public Player<GameTest> {
 
 using CashoutRequests = Player<BackendTest>;
 
+TEST_F(HubPlay, NoBannerShowsBetweenTheCashOutSteps) {
+  LaunchWith(2'200'000);
+  const auto banner = [] { return Scene::Find("Banner") != nullptr; };
+  ASSERT_TRUE(WaitUntil(banner, 5)) << "the banner shows over the table";
+  Press({"TopBar/Redeem", "GiftCard/Redeem"});
+  FillIfEmpty("Email", kEmail);
+  FillIfEmpty("EmailAgain", kEmail);
+  Click("Ok");
+  for (int frame = 0; frame < 30; ++frame, Wait(1.0 / 60)) EXPECT_FALSE(banner()) << "frame " << frame;
+  EXPECT_THAT(Dialogs(), ElementsAre("Cashout_phone"));
+}
+
 TEST_F(HubPlay, TheCoinSkinIsBoughtOnceAndDressesTheCoinsFromThenOn) {
   LaunchWith(25'000);
   Press({"TopBar/Redeem"});
@@ -250,7 +267,7 @@ TEST_F(HubPlay, ARefusedOrLostApplicationKeepsTheStepOpenAndCostsNothing) {
   PUtils::SetAllowAddChips(false);
   PUtils::SetAllowAddDollars(false);
   for (const auto& [failure, says] :
-       {std::pair("local.refuse", "This code is wrong or has expired."), {"local.lose", "Submit request failed!"}}) {
+       {std::pair("local.refuse", "Submit request failed!"), {"local.lose", "Submit request failed!"}}) {
     ASSERT_TRUE(game().Host()->Set(failure, kApplyPath));
     for (const char* offer : {"GiftCard", "PayPal"}) {
       SCOPED_TRACE(std::string(failure) + " " + offer);
@@ -315,7 +332,8 @@ TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
       ASSERT_TRUE(game().Host()->Set("local.lose", kApplyPath));
     }
     Click("Verify");
-    // Held at once: nothing can spend it twice meanwhile.
+    // Held as the application leaves, once the record host has the balance: nothing can spend it twice meanwhile.
+    ASSERT_TRUE(WaitUntil([] { return CashoutHold::Pending(); }));
     EXPECT_EQ(PUtils::GetStarNumber(), 1'200'000);
 
     // Gone before the answer is read, and back when the history cannot be had: the hold stays, and no second
@@ -358,9 +376,14 @@ TEST_F(HubPlay, AnApplicationCutOffByAQuitOrAKillIsSettledByTheHostsHistory) {
 
 TEST_F(HubPlay, ADamagedHoldIsSetAsideAndCostsNothingElse) {
   int copy = 0;
-  for (const char* damaged : {R"({"offer": 1, "cash_type": 3, "amount": -100, "out": 100, "sent": 0, "known": []})",
-                              R"({"offer": 7, "cash_type": 3, "amount": 100, "out": 100, "sent": 0, "known": []})",
-                              R"({"offer": 0})", "not a hold"}) {
+  for (const char* damaged :
+       {R"({"offer": 1, "cash_type": 3, "amount": -100, "out": 100, "sent": 0, "known": []})",
+        R"({"offer": 7, "cash_type": 3, "amount": 100, "out": 100, "sent": 0, "known": []})", R"({"offer": 0})",
+        "not a hold",
+        // Well formed, and the price of no offer.
+        R"({"offer": 1, "cash_type": 3, "amount": 100000000, "out": 100, "sent": 0, "known": []})",
+        R"({"offer": 0, "cash_type": 1, "amount": 2000000000, "out": 2, "sent": 0, "known": []})",
+        R"({"offer": 0, "cash_type": 3, "amount": 10000, "out": 100, "sent": 0, "known": []})"}) {
     SCOPED_TRACE(damaged);
     Launch([damaged] {
       Prefs::SetString("CASHOUT_HOLD", damaged);
@@ -371,6 +394,7 @@ TEST_F(HubPlay, ADamagedHoldIsSetAsideAndCostsNothingElse) {
     ++copy;
     EXPECT_EQ(Prefs::GetString(std::string("CASHOUT_HOLD_DAMAGED") + (copy == 1 ? "" : NumberText(copy))), damaged);
     EXPECT_NEAR(State().dollars, 12.5, 0.9);
+    EXPECT_LT(State().chips, 1'000'000);
     Quit();
   }
 }
@@ -416,6 +440,26 @@ TEST_F(HubPlay, AnOfferNeedsItsPriceAndTwoEqualAddresses) {
   Press({"Ok"});
   EXPECT_THAT(Texts(), Contains("Email not match"));
   EXPECT_THAT(Dialogs(), ElementsAre("Cashout_email", "MessageDialog"));
+}
+
+TEST_F(HubPlay, AnAddressThatCannotBeOneIsRefusedOnTheSpot) {
+  LaunchWith(1'000'000);
+  PUtils::SetAllowAddChips(false);
+  Press({"TopBar/Redeem", "GiftCard/Redeem"});
+  Fill("Email", "bad-address");
+  Fill("EmailAgain", "bad-address");
+  for (const char* address : {"bad-address", "sam@example", "sam@@example.com", "@example.com", "sam@example..com",
+                              "sam@.example.com", "sam @example.com", "sam@example.com.", "<sam@example.com>"}) {
+    SCOPED_TRACE(address);
+    for (const char* field : {"Email", "EmailAgain"}) Scene::Find(field)->Get<InputField>()->SetValue(address);
+    Press({"Ok"});
+    EXPECT_THAT(Texts(), Contains("Please check your email address."));
+    EXPECT_THAT(Dialogs(), ElementsAre("Cashout_email"));
+  }
+  for (const char* field : {"Email", "EmailAgain"}) Scene::Find(field)->Get<InputField>()->SetValue(kEmail);
+  Press({"Ok"});
+  EXPECT_THAT(Texts(), Not(Contains("Please check your email address.")));
+  EXPECT_THAT(Dialogs(), ElementsAre("Cashout_phone"));
 }
 
 TEST_F(HubPlay, AnOrganicPlayerStartsInTheShopAndRedeemsOnTheWeb) {
@@ -499,10 +543,117 @@ TEST_F(CashoutRequests, OnlyAnAcceptedApplicationIsReportedToTheRecordHost) {
   }
   EXPECT_EQ(host.Last(kApplyPath).Names(),
             "payment_phone bundle_id verify_code country_code af_id idfa cash_type user_id payment_email apply_token "
-            "timestamp");
+            "timestamp apply_id");
   EXPECT_EQ(host.Count(kReportPath), 1);
   EXPECT_EQ(host.Last(kReportPath)["type"], "chips");
   EXPECT_EQ(host.Last(kReportPath)["value"], "1000000");
+}
+
+// A kill in the frame in which the application leaves, or in which its answer lands, while the table saved a moment
+// before (as it does twice a second while coins fall). The hold is on disk either way, and the host's history settles
+// it: the host's applications and the store's charges agree.
+TEST_F(CashoutRequests, AKillAsTheApplicationLeavesOrItsAnswerLandsLeavesAHoldThatTheHistorySettles) {
+  std::list<TempFolder> kills;
+  for (const auto& [offer, chips, dollars] : {std::tuple("GiftCard", 2'200'000, 0.f), {"PayPal", 0, 150.f}}) {
+    for (const bool answered : {false, true}) {
+      SCOPED_TRACE(std::string(offer) + (answered ? ", killed as the answer lands" : ", killed as it leaves"));
+      settings.dataFolder = kills.emplace_back().Path() / "data";
+      Skip(3600);  // The host sends a number only so many codes an hour.
+      LaunchWith(chips, dollars);
+      PUtils::SetAllowAddChips(false);
+      PUtils::SetAllowAddDollars(false);
+      AskForCode(offer);
+      Fill("Code", host.LastCode());
+      const std::filesystem::path killed = kills.emplace_back().Path() / "data";
+      std::atomic<bool> copied = false;
+      host.Watch(kApplyPath, [&, answered](const ScriptedHost::Seen&, bool now) {
+        if (now != answered) return;
+        std::filesystem::copy(settings.dataFolder, killed, std::filesystem::copy_options::recursive);
+        copied = true;
+      });
+      SaveMoment::Now();
+      Click("Verify");
+      ASSERT_TRUE(WaitUntil([&] { return copied.load(); }));
+      host.Watch(kApplyPath, {});
+      Quit();
+
+      settings.dataFolder = killed;
+      host.Forget();
+      Launch();
+      Wait(1);
+      EXPECT_FALSE(CashoutHold::Pending());
+      ASSERT_EQ(GServer::GetInstance().CashLogs().size(), 1u) << "the host has the application";
+      EXPECT_EQ(State().chips, chips - (chips ? 1'000'000 : 0));
+      EXPECT_NEAR(State().dollars, dollars - (dollars ? 100 : 0), 0.001);
+      EXPECT_EQ(host.Count(kReportPath), 1) << "the record host hears of the charge";
+      Quit();
+    }
+  }
+}
+
+// A lost answer, and a history that lists another application of the same type made just then, or this one dated by a
+// host in another zone.
+TEST_F(CashoutRequests, ALostAnswerIsSettledOnlyByTheApplicationThatCarriesItsId) {
+  constexpr char kHistoryPath[] = "/api/cash_apply_list";
+  for (const auto& [what, ours, hoursOff, charged] : {std::tuple("an earlier application of this run", false, 0, false),
+                                                      {"this one, dated 8 hours ahead", true, 8, true},
+                                                      {"this one, dated 8 hours behind", true, -8, true}}) {
+    SCOPED_TRACE(what);
+    LaunchWith(1'000'000);
+    PUtils::SetAllowAddChips(false);
+    host.Answer(kApplyPath, "<html>");
+    const bool isOurs = ours;
+    const int offset = hoursOff;
+    host.Watch(kApplyPath, [&, isOurs, offset](const ScriptedHost::Seen& request, bool) {
+      const std::time_t made = static_cast<std::time_t>(UnixNow()) + offset * 3600;
+      char date[32];
+      std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S", std::gmtime(&made));
+      host.Answer(kHistoryPath, fmt::format(R"({{"status": 1, "data": [{{"id": 9, "af_id": "af", "cash_type": 1,
+          "payment_phone": "+****0100", "payment_email": "z***@example.com", "in_amount": 1000000, "out_amount": 2,
+          "created_at": "{0}", "updated_at": "{0}", "status": 1, "apply_id": "{1}"}}]}})",
+                                            date, isOurs ? request["apply_id"] : "another"));
+    });
+    AskForCode("GiftCard");
+    Fill("Code", "123456");
+    Press({"Verify"});
+    Settle();
+    host.Watch(kApplyPath, {});
+    host.AnswerAsUsual(kApplyPath);
+    host.AnswerAsUsual(kHistoryPath);
+    EXPECT_FALSE(CashoutHold::Pending());
+    EXPECT_EQ(State().chips, charged ? 0 : 1'000'000);
+    Quit();
+  }
+}
+
+TEST_F(CashoutRequests, OnlyARefusedCodeIsCalledWrong) {
+  for (const auto& [what, answer, says] :
+       {std::tuple("the code", R"({"status": 0, "message": "wrong", "data": "verify_code"})",
+                   "This code is wrong or has expired."),
+        {"the balance", R"({"status": 0, "message": "the balance does not cover it", "data": null})",
+         "Submit request failed!"},
+        {"no login", "", "Submit request failed!"}}) {
+    SCOPED_TRACE(what);
+    const bool login = *answer != 0;
+    for (const char* path : {kGuestPath, kAutoLoginPath}) {
+      if (!login) host.Answer(path, "<html>");
+    }
+    LaunchWith(1'000'000);
+    PUtils::SetAllowAddChips(false);
+    if (login) host.Answer(kApplyPath, answer);
+    AskForCode("GiftCard");
+    Fill("Code", "123456");
+    Press({"Verify"});
+    Settle();
+    EXPECT_TRUE(Shows(says));
+    EXPECT_FALSE(Shows(*says == 'T' ? "Submit request failed!" : "This code is wrong or has expired."));
+    EXPECT_EQ(State().chips, 1'000'000);
+    EXPECT_FALSE(CashoutHold::Pending());
+    host.AnswerAsUsual(kApplyPath);
+    host.AnswerAsUsual(kGuestPath);
+    host.AnswerAsUsual(kAutoLoginPath);
+    Quit();
+  }
 }
 
 TEST(ShopFileTest, SkipsItemsWhoseNumbersDoNotParse) {

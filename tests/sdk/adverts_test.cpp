@@ -2,6 +2,11 @@
 #include "board/game_manager.h"
 #include "board/off_line_dialog.h"
 #include "board/skills.h"
+#include "engine/gfx/canvas_pass.h"
+#include "engine/gfx/display.h"
+#include "engine/gfx/paint_queue.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "platform/config.h"
@@ -449,6 +454,97 @@ TEST_F(AdvertsTest, AClockSetBackEatsNoOfflineEnergy) {
     EXPECT_EQ(OffLineDialog::ShowDialog(), away > 0);
   }
   EXPECT_EQ(PUtils::GetCanDragNumber(), 2);
+}
+
+/// Runs frames and draws each, as a player sees them, until `shown` (true once what it looks for is in sight) and one
+/// frame more; returns the number of pictures that the first frame showing it lacked.
+class FirstFrames : public AdvertsTest {
+ protected:
+  void Start() {
+    Enter();
+    for (int look = 0; look < 20 && !(PaintAll(), CanvasPass::LastMissing() == 0); ++look) Wait(0.1);
+    ASSERT_EQ(CanvasPass::LastMissing(), 0) << "the table is whole before anything opens";
+  }
+
+  /// As a player who watches for a while does, what was painted ahead is painted.
+  void PaintAll() {
+    Display().Draw();
+    ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(60)));
+    Display().Draw();
+  }
+
+  /// Draws frame after frame until `shown` answers true, and returns what that first frame lacked.
+  int MissingWhenShown(const std::function<bool()>& shown) {
+    for (int frame = 0; frame < 60; ++frame) {
+      Wait(1.0 / 60);
+      Display().Draw();
+      if (shown()) return CanvasPass::LastMissing();
+    }
+    ADD_FAILURE() << "never shown";
+    return -1;
+  }
+
+  /// How opaque an object shows, with the groups above it.
+  static float SeenAlpha(const Node& node) {
+    float alpha = node.ActiveInHierarchy() ? 1 : 0;
+    for (const Node* above = &node; above; above = above->Parent()) {
+      if (const auto* group = above->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return alpha;
+  }
+};
+
+TEST_F(FirstFrames, AFullScreenAdvertAndEachOfItsSlidesAreWholeInTheFirstFrameThatShowsThem) {
+  Set("local.interstitial_fill", "true");
+  Start();
+  Helper().ShowRewardedVideo("WatchSkillWall");
+  Node* video = Scene::Find("RewardedVideo");
+  ASSERT_TRUE(video);
+  EXPECT_EQ(MissingWhenShown([&] { return SeenAlpha(*video) > 0; }), 0) << "its first frame";
+  EXPECT_EQ(video->Get<VideoScreen>()->SecondsLeft(), VideoScreen::kLength) << "it runs from its first frame";
+  for (const char* next : {"Slide2", "Slide3", "Finished"}) {
+    SCOPED_TRACE(next);
+    const Node& part = *video->Descendant(next);
+    const float waited = VideoScreen::kLength / 3 - 0.5f;
+    Wait(waited);
+    PaintAll();
+    EXPECT_EQ(MissingWhenShown([&] { return part.ActiveInHierarchy(); }), 0);
+  }
+  Click("Collect");
+  Wait(6);  // No interstitial comes within 5 seconds of a video.
+
+  Helper().ShowInterstitial();
+  Node* interstitial = Scene::Find("Interstitial");
+  ASSERT_TRUE(interstitial);
+  EXPECT_EQ(MissingWhenShown([&] { return SeenAlpha(*interstitial) > 0; }), 0) << "its first frame";
+  Wait(InterstitialScreen::kLockedFor - 0.5);
+  PaintAll();
+  const Node& close = *interstitial->Descendant("CloseStandIn");
+  EXPECT_EQ(MissingWhenShown([&] { return close.ActiveInHierarchy(); }), 0) << "the close button's face";
+}
+
+TEST_F(FirstFrames, TheNativeAdvertFadesInWithItsDialogWithItsPicturesPainted) {
+  Start();
+  // The first showing, and the next, which the plug-in has ready.
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    WatchVideoDialog::ShowDialog();
+    const Node* content = Scene::Find("WatchVideoDialog")->Child("content");
+    const auto card = [] {
+      for (Node* top : Scene::TopLevel()) {
+        if (top->Name() == "NativeAdvert" && top->Child("Card")->ActiveSelf()) return top->Child("Card");
+      }
+      return static_cast<Node*>(nullptr);
+    };
+    EXPECT_EQ(MissingWhenShown([&] { return card() && SeenAlpha(*card()) > 0; }), 0) << "with its picture";
+    for (int frame = 0; frame < 20; ++frame) {
+      EXPECT_NEAR(SeenAlpha(*card()), SeenAlpha(*content), 0.1) << "as opaque as its dialog, frame " << frame;
+      Wait(1.0 / 60);
+    }
+    Click("Close");
+    Wait(1);
+    EXPECT_FALSE(card());
+  }
 }
 
 }  // namespace

@@ -105,6 +105,21 @@ TEST_F(FeverMode, ItsVideoPaysTheWinningsAgain) {
   EXPECT_EQ(Statistics::Instance().FeverChips(), 1250);
 }
 
+// Like the celebrations and the once-more offer, the summary of a fever that ends behind a page waits for it to close.
+TEST_F(FeverMode, ItsSummaryWaitsForThePageThatCoversTheTable) {
+  LaunchQuiet();
+  Fever().AddPower(300, true);
+  Wait(2);
+  Click("Arena");
+  ASSERT_TRUE(WaitUntil([] { return !State().fever; }, 60));
+  Wait(1);
+  EXPECT_FALSE(IsOpen("UpgradeAwardDialog2"));
+  EXPECT_TRUE(CanClick("Rules"));
+
+  Click("Back");
+  EXPECT_TRUE(WaitUntil([] { return IsOpen("UpgradeAwardDialog2"); }, 2));
+}
+
 TEST_F(FeverMode, NothingEscapesAFullTableInAFeverWithThreeHundredCoinsFalling) {
   Launch();
   GameMain::Singleton()->DropRandomChipIntoScene(300);

@@ -167,10 +167,56 @@ TEST_F(PendingPrizesTest, CelebrationsCutOffByAQuitPlayAgainWithoutPayingTwice) 
   EXPECT_EQ(State().chips, chips + 1400);
 }
 
+// A fever is won whole: a quit in its middle brings back the rest of it, its rain and its tallies, without counting it
+// again; its summary and offer come back until the player answers them, a kill included.
+TEST_F(PendingPrizesTest, AFeverCutOffByAQuitGoesOnAndItsSummaryComesBackUntilAnswered) {
+  LaunchQuiet();
+  Fever().AddPower(300, true);
+  Fever().IncChipGot(1250);
+  Fever().IncDollarGot(1.5f);
+  Wait(5);
+  ASSERT_THAT(Kinds(), ElementsAre(Kind::Fever));
+  const PendingPrizes::Entry left = PendingPrizes::Entries()[0];
+  EXPECT_EQ(left.count, Fever().Power());
+  EXPECT_LT(left.rain, 60);
+  EXPECT_GT(left.rain, 50);
+  EXPECT_EQ(PUtils::GetHotModeNumDay(), 1);
+
+  Relaunch();
+  EXPECT_TRUE(State().fever);
+  EXPECT_EQ(Fever().Power(), left.count);
+  EXPECT_EQ(Fever().GetChipGot(), left.chips);
+  EXPECT_GE(left.chips, 1250);
+  EXPECT_FLOAT_EQ(Fever().GetDollarGot(), left.dollars);
+  EXPECT_GE(left.dollars, 1.5f);
+  EXPECT_EQ(PUtils::GetHotModeNumDay(), 1) << "counted once";
+  EXPECT_EQ(Statistics::Instance().FeverSum(), 1);
+  ASSERT_TRUE(WaitUntil([] { return !State().fever; }, 60));
+  EXPECT_EQ(PendingPrizes::Entries()[0].rain, 0) << "the rest of the rain fell";
+  EXPECT_TRUE(IsOpen("UpgradeAwardDialog2"));
+
+  LaunchAfterAKill();
+  ASSERT_TRUE(WaitUntil([] { return IsOpen("UpgradeAwardDialog2"); }, 2));
+  EXPECT_FALSE(State().fever);
+  const int won = Fever().GetChipGot();
+  EXPECT_GE(won, left.chips);
+  const int chips = State().chips;
+  Fever().OnUpgradeAwardCallBack();
+  EXPECT_EQ(State().chips, chips + won) << "the offer pays what the fever had won";
+  EXPECT_TRUE(PendingPrizes::Entries().empty());
+
+  Relaunch();
+  Wait(2);
+  EXPECT_FALSE(IsOpen("UpgradeAwardDialog2"));
+  EXPECT_EQ(State().chips, chips + won);
+}
+
 TEST_F(PendingPrizesTest, ADamagedRecordLoadsWithoutTheBadEntriesIsSetAsideAndLogsOnce) {
   const std::string text =
       R"({"once_more":false,"prizes":[{"kind":"gold"},{"kind":"big_win","count":-5},{"kind":"big_win","count":99999},)"
       R"({"kind":"spin","result":"SlotsPair333","count":100000},{"kind":"tower","result":"../x"},)"
+      R"({"kind":"fever","count":301,"chips":0,"dollars":0,"rain":0},{"kind":"fever","count":5,"chips":0,"rain":0},)"
+      R"({"kind":"fever","count":5,"chips":0,"dollars":1e30,"rain":0},)"
       R"({"kind":"spin","result":"SlotsPair555"}]})";
   Launch([&] { Prefs::SetString(PendingPrizes::kKey, text); });
   EXPECT_EQ(Prefs::GetString("PENDING_PRIZES_DAMAGED"), text);

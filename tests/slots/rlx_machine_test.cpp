@@ -135,7 +135,8 @@ TEST_F(SlotMachine, ATowerSpinWaitsForAPushUnderWayAndThenRaisesItsOwnTower) {
   EXPECT_EQ(Occurrences(Log(), "Load Tower: "), 2);
 }
 
-TEST_F(SlotMachine, ATowerSpinEndsAndTheQueueMovesOnWhenTheMachineIsSwappedInMidPush) {
+// As the jackpot's push is: the machine that takes over makes the push, and its tower rises, before the queue moves on.
+TEST_F(SlotMachine, ATowerSpinsPushCutOffByASwapOfMachineIsMadeAgainAndRaisesItsTower) {
   LaunchQuiet();
   Spin("SlotsPair111");
   Machine().StartRLX();
@@ -144,7 +145,11 @@ TEST_F(SlotMachine, ATowerSpinEndsAndTheQueueMovesOnWhenTheMachineIsSwappedInMid
   PUtils::SetSelectSceneIndex(2);
   GameMain::Singleton()->RefreshGameSceneFixedObject();
   Wait(1.1);
-  EXPECT_EQ(State().spins, 3) << "one before the test, the tower's, and the queued one";
+  EXPECT_EQ(State().spins, 2) << "the tower's spin waits for its push";
+  ASSERT_TRUE(WaitUntil([] { return Scene::Find("Block")->Position().z < -75; }, 15));
+  EXPECT_TRUE(WaitUntil([this] { return Log().find("Load Tower: ") != std::string::npos; }, 15));
+  EXPECT_TRUE(WaitUntil([] { return State().spins == 3; }, 5)) << "then the queued one";
+  EXPECT_EQ(Occurrences(Log(), "Load Tower: "), 1);
 }
 
 TEST_F(SlotMachine, APieceInThePocketIsWonAndQueuesOneSpin) {

@@ -108,7 +108,7 @@ TEST_F(TextsTest, EveryTranslationKeepsItsPlaceholders) {
     return found;
   };
   const auto english = TextsIn(Language::English);
-  EXPECT_EQ(english.size(), 177u);
+  EXPECT_EQ(english.size(), 179u);
   for (const Language language : {Language::German, Language::Portuguese}) {
     for (const auto& [key, row] : TextsIn(language)) {
       EXPECT_FALSE(row.text.empty()) << key;

@@ -13,7 +13,11 @@ struct ScriptedHost::Parts {
       : service({.signingKey = kSigningKey,
                  .loginKey = kLoginKey,
                  .offerwallSecret = kOfferwallSecret,
-                 .now = std::move(now)}) {}
+                 .now = std::move(now),
+                 .onTextMessage = [this](std::string, std::string, std::string code) {
+                   const std::scoped_lock held(codeLock);
+                   lastCode = std::move(code);
+                 }}) {}
 
   void Respond(const httplib::Request& in, httplib::Response& out) {
     if (trouble != Trouble::None) {
@@ -21,14 +25,25 @@ struct ScriptedHost::Parts {
       // It promises an answer, and breaks off before the first byte of it.
       return out.set_content_provider(1, "text/plain", [](size_t, size_t, httplib::DataSink&) { return false; });
     }
-    const std::scoped_lock held(lock);
     const std::string token = in.get_header_value("Authorization");
-    seen.push_back({in.path, in.method == "GET" ? in.target.substr(in.path.size()).erase(0, 1) : in.body, token,
-                    in.get_header_value("Content-Type")});
-    auto scripted = answers.find(in.path);
-    if (scripted == answers.end()) scripted = answers.find("*");
-    const localhost::Answer answer =
-        scripted != answers.end() ? scripted->second : service.Handle({in.method, in.target, token, in.body});
+    const Seen request{in.path, in.method == "GET" ? in.target.substr(in.path.size()).erase(0, 1) : in.body, token,
+                       in.get_header_value("Content-Type")};
+    std::function<void(const Seen&, bool)> watcher;
+    {
+      const std::scoped_lock held(lock);
+      seen.push_back(request);
+      if (const auto watching = watchers.find(in.path); watching != watchers.end()) watcher = watching->second;
+    }
+    // Outside the lock, so that a watcher may script the answers.
+    if (watcher) watcher(request, false);
+    localhost::Answer answer;
+    {
+      const std::scoped_lock held(lock);
+      auto scripted = answers.find(in.path);
+      if (scripted == answers.end()) scripted = answers.find("*");
+      answer = scripted != answers.end() ? scripted->second : service.Handle({in.method, in.target, token, in.body});
+    }
+    if (watcher) watcher(request, true);
     out.status = answer.status;
     if (answer.status / 100 == 3) out.set_header("Location", answer.body);
     out.set_content(answer.body, answer.contentType);
@@ -38,6 +53,9 @@ struct ScriptedHost::Parts {
   std::atomic<Trouble> trouble = Trouble::None;
   std::mutex lock;
   std::map<std::string, localhost::Answer> answers;
+  std::map<std::string, std::function<void(const Seen&, bool)>> watchers;
+  mutable std::mutex codeLock;
+  std::string lastCode;
   std::vector<Seen> seen;
   httplib::Server server;
   std::string address;
@@ -93,6 +111,16 @@ void ScriptedHost::AnswerAsUsual(const std::string& path) {
 void ScriptedHost::Cause(Trouble trouble) {
   mParts->trouble = trouble;
   mParts->trouble.notify_all();
+}
+
+void ScriptedHost::Watch(const std::string& path, std::function<void(const Seen& request, bool answered)> watcher) {
+  const std::scoped_lock held(mParts->lock);
+  mParts->watchers[path] = std::move(watcher);
+}
+
+std::string ScriptedHost::LastCode() const {
+  const std::scoped_lock held(mParts->codeLock);
+  return mParts->lastCode;
 }
 
 void ScriptedHost::Forget() {

@@ -45,6 +45,12 @@ class ScriptedHost {
   /// From now on, every request meets it. A request that hangs is let go when the trouble changes.
   void Cause(Trouble trouble);
 
+  /// Runs on the host's thread when a request for the path has arrived (`answered` false), and again once its answer
+  /// is made and before it is sent (true): the moments of a kill as the request leaves and as its answer lands.
+  void Watch(const std::string& path, std::function<void(const Seen& request, bool answered)> watcher);
+  /// The last verification code that the host sent by text message.
+  std::string LastCode() const;
+
   std::vector<Seen> Requests(const std::string& path) const;
   int Count(const std::string& path) const { return static_cast<int>(Requests(path).size()); }
   /// Throws when there was none.

@@ -21,7 +21,8 @@ void BuildEmailStep(Node& root) {
   kit::Paragraph(panel, "@20089", {0, 86}, {520, 90}, kit::Prose(32));
   dialog.email1 = kit::Field(panel, "Email", "@20090", {0, -22}, {540, 88}, kMaxEmail);
   dialog.email2 = kit::Field(panel, "EmailAgain", "@20091", {0, -130}, {540, 88}, kMaxEmail);
-  kit::Button(panel, "Ok", "@10054", kit::kGreen, {0, -272}).OnClick(dialog, &CashoutEmailDialog::OnOkClicked);
+  dialog.error = kit::Label(panel, "@20124", kit::Prose(26, kWarning), {0, -210}, 540).node();
+  kit::Button(panel, "Ok", "@10054", kit::kGreen, {0, -292}).OnClick(dialog, &CashoutEmailDialog::OnOkClicked);
   kit::CloseButton(panel).OnClick(dialog, &DialogBase::OnClickClose);
 }
 

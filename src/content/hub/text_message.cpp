@@ -29,10 +29,12 @@ void ShowTextMessage(const std::string& phone, const std::string& code) {
   const Action dismiss = root.Guarded([&root] { root.Destroy(); });
   canvas.After(kStaySeconds, dismiss);
 
-  // Between the piggy bank and the Redeem button, below the top bar, so that it covers none of their buttons.
+  // At the top, as a phone shows it: over the balances, left of the help and settings buttons, so that it covers none
+  // of the top bar's buttons, nor the title of a dialog on the shortest screens.
   const Vec2 size(440, 104);
-  constexpr float kBelowTopBar = 118;
-  Node& note = kit::Hotspot(kit::Edge(root, "Top", kit::kTop), "Note", {0, size.y}, size).OnClick(root, dismiss).node();
+  constexpr float kFromTop = 8, kX = -60;
+  Node& note =
+      kit::Hotspot(kit::Edge(root, "Top", kit::kTop), "Note", {kX, size.y}, size).OnClick(root, dismiss).node();
   kit::Picture(note, "Paper", kit::RoundedSprite(), {0, 0}, size, Color::Hex(0xf6f3ff));
   kit::Emoji(note, "💬", {-180, 0}, 52);
   const auto line = [&note](std::string text, float textSize, Color color, float y) {
@@ -42,7 +44,7 @@ void ShowTextMessage(const std::string& phone, const std::string& code) {
   const auto [beforePhone, beforeCode] = Wording();
   line(beforePhone + phone, 22, Color::Hex(0x6b6488), 24);
   line(beforeCode + code, 28, kit::kInk, -16);
-  tween::LocalMoveY(note, -kBelowTopBar - size.y / 2, kSlideSeconds).With(Ease::OutBack);
+  tween::LocalMoveY(note, -kFromTop - size.y / 2, kSlideSeconds).With(Ease::OutBack);
 }
 
 }  // namespace pellora::content

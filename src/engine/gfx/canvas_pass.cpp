@@ -32,8 +32,9 @@ glm::ivec2 PaintedSize(const CanvasQuad& quad, float pixelsPerUnit) {
   return glm::clamp(glm::round(native * glm::exp2(steps / kStepsPerOctave)), kShortestSide, kLongestSide);
 }
 
-/// What the next Prepare is to have painted.
+/// What the next Prepare is to have painted, to keep and for a while.
 RunLocal<CanvasList> gWarming;
+RunLocal<CanvasList> gWarmingBriefly;
 RunLocal<int> gMissing;
 
 /// The passes that exist, on the one thread that draws. They may outlive a run, as a window's does.
@@ -81,6 +82,9 @@ void CanvasPass::Prepare(const CanvasList& quads, bool whole) {
   for (const CanvasQuad& quad : std::exchange(*gWarming, {})) {
     mTextures.Warm(quad.sprite, PaintedSize(quad, pixelsPerUnit));
   }
+  for (const CanvasQuad& quad : std::exchange(*gWarmingBriefly, {})) {
+    mTextures.Warm(quad.sprite, PaintedSize(quad, pixelsPerUnit), false);
+  }
   mCorners.clear();
   mBatches.clear();
   mCovered.clear();
@@ -111,8 +115,9 @@ bool CanvasPass::AnyDraws() { return !Passes().empty(); }
 
 int CanvasPass::LastMissing() { return *gMissing; }
 
-void CanvasPass::Warm(CanvasList quads) {
-  gWarming->insert(gWarming->end(), std::make_move_iterator(quads.begin()), std::make_move_iterator(quads.end()));
+void CanvasPass::Warm(CanvasList quads, bool keep) {
+  CanvasList& warming = keep ? *gWarming : *gWarmingBriefly;
+  warming.insert(warming.end(), std::make_move_iterator(quads.begin()), std::make_move_iterator(quads.end()));
 }
 
 void CanvasPass::AddQuad(const CanvasQuad& quad, const TextureStore::Entry& picture) {

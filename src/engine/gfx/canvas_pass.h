@@ -26,7 +26,8 @@ class CanvasPass {
   const std::vector<glm::ivec4>& Covered() const { return mCovered; }
   /// Has these painted on the painting threads before they are first drawn, as the next Prepare finds them. Until a
   /// picture is painted at the size that a frame asks for, any size of it that is ready stands in.
-  static void Warm(CanvasList quads);
+  /// With `keep`, they stay painted whether drawn or not, for a screen that opens again and again.
+  static void Warm(CanvasList quads, bool keep = true);
   /// Has these painted for every pass that draws a canvas, before what is painted ahead and without a frame waiting for
   /// them. Returns whether all of them are painted, as the next Prepare then finds them.
   static bool Hurry(const CanvasList& quads);

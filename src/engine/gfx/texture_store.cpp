@@ -176,9 +176,9 @@ const TextureStore::Entry& TextureStore::Request(const Sprite& sprite, glm::ivec
   return entry;
 }
 
-void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size) {
+void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size, bool keep) {
   Aside(sprite, size, true);
-  if (!sprite) return;
+  if (!sprite || !keep) return;
   const auto found = mEntries.find({sprite.get(), size.x, size.y});
   if (found != mEntries.end()) found->second.kept = true;
 }
@@ -309,7 +309,7 @@ void TextureStore::ResetAtlas(int side) {
 int TextureStore::SideFor(uint64_t frame) const {
   int neededArea = 0;
   for (const auto& [key, entry] : mEntries) {
-    if (entry.place && entry.lastFrame == frame) neededArea += Area(PaddedSize(entry.size));
+    if (entry.place && (entry.lastFrame == frame || entry.kept)) neededArea += Area(PaddedSize(entry.size));
   }
   GLint limit = kFirstSide;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
@@ -327,7 +327,8 @@ void TextureStore::Repack() {
     if (entry.place) shared.emplace_back(key, &entry);
   }
 
-  // What the frame draws stays, then what was painted ahead for a screen that opens again, then the most recent.
+  // What the frame draws stays, and what was painted ahead for a screen that opens again, as the side holds both; then
+  // the most recent.
   std::ranges::stable_sort(shared, std::greater(), [this](const auto& pair) {
     const Entry& entry = *pair.second;
     return std::tuple(entry.lastFrame == mFrame, entry.kept, entry.lastFrame);
@@ -336,7 +337,7 @@ void TextureStore::Repack() {
   std::vector<std::pair<Key, Entry*>> kept;
   for (const auto& [key, entry] : shared) {
     area += Area(PaddedSize(entry->size));
-    if (entry->lastFrame == mFrame || area <= Room(side)) {
+    if (entry->lastFrame == mFrame || entry->kept || area <= Room(side)) {
       kept.emplace_back(key, entry);
     } else {
       mEntries.erase(key);

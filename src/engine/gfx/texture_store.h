@@ -69,8 +69,9 @@ class TextureStore {
   /// Paints the sprite if need be; no sprite gives plain white. It may move other entries, so make all the requests of
   /// a frame before asking where any of them lies.
   const Entry& Request(const Sprite& sprite, glm::ivec2 size);
-  /// Has the sprite painted aside for a later frame, which does not wait for it.
-  void Warm(const Sprite& sprite, glm::ivec2 size);
+  /// Has the sprite painted aside for a later frame, which does not wait for it. With `keep`, it is kept whether drawn
+  /// or not, for a screen that opens again and again; without, it is kept while idle only for a while.
+  void Warm(const Sprite& sprite, glm::ivec2 size, bool keep = true);
   /// The same, but painted before what is painted ahead, for a picture that is about to show. Returns whether it is
   /// painted; the next Settle uploads it.
   bool Hurry(const Sprite& sprite, glm::ivec2 size);
@@ -95,7 +96,7 @@ class TextureStore {
   static bool MayShare(glm::ivec2 size);
   glm::ivec2 PaddedSize(glm::ivec2 size) const;
   std::optional<glm::ivec2> Allocate(glm::ivec2 size);
-  /// The side of an atlas that would hold the shared entries drawn in that frame, with room to spare.
+  /// The side of an atlas that would hold the shared entries drawn in that frame and those kept, with room to spare.
   int SideFor(uint64_t frame) const;
   void ResetAtlas(int side);
   /// Moves the most recently drawn entries into a fresh atlas and forgets the rest.

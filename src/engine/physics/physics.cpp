@@ -12,6 +12,7 @@ Collider::Collider(Shape shape, float friction) : mBody(std::make_unique<Physics
 Collider::~Collider() = default;
 
 bool Collider::IsTrigger() const { return mBody->trigger; }
+const Shape& Collider::LocalShape() const { return mBody->shape; }
 void Collider::SetTrigger(bool trigger) { mBody->SetTrigger(trigger); }
 
 void Collider::OnEnable() {

@@ -38,6 +38,8 @@ class Collider final : public Component {
   /// A trigger reports overlaps and pushes nothing. It can turn solid at any time.
   bool IsTrigger() const;
   void SetTrigger(bool trigger);
+  /// As it was given, in the object's space.
+  const Shape& LocalShape() const;
 
   PhysicsBody& Body() const { return *mBody; }
 

@@ -64,10 +64,28 @@ fs::path DataFolder::Default(std::string_view application) {
   return fs::path(home) / ".local" / "share" / application;
 }
 
-void DataFolder::SetAside(const fs::path& file) {
+namespace {
+
+/// The first name beside a damaged file that no earlier one took.
+std::string FreeNameAside(const fs::path& file) {
   std::error_code error;
   std::string aside = file.string() + ".damaged";
   for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", file.string(), copy);
+  return aside;
+}
+
+}  // namespace
+
+void DataFolder::CopyAside(const fs::path& file) {
+  const std::string aside = FreeNameAside(file);
+  std::error_code error;
+  fs::copy_file(file, aside, error);
+  if (error) log::Error(fmt::format("{} is damaged and cannot be copied aside: {}", file.string(), error.message()));
+}
+
+void DataFolder::SetAside(const fs::path& file) {
+  std::error_code error;
+  const std::string aside = FreeNameAside(file);
 
   fs::rename(file, aside, error);
   if (error) {

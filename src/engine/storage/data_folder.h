@@ -19,6 +19,9 @@ class DataFolder {
   static std::filesystem::path Default(std::string_view application);
   /// Renames a damaged file, with the side files of a database, to a free name beside it, and logs where it went.
   static void SetAside(const std::filesystem::path& file);
+  /// Copies a file that is damaged but still used, such as one read in part, to a free name beside it. Whoever found
+  /// the damage logs it; only a failure to copy is logged here.
+  static void CopyAside(const std::filesystem::path& file);
 
  private:
   std::filesystem::path mPath;

@@ -52,10 +52,10 @@ CanvasList Canvas::Collect() {
   return quads;
 }
 
-void Canvas::PaintAhead(const std::vector<const Node*>& shown) {
+void Canvas::PaintAhead(const std::vector<const Node*>& shown, bool keep) {
   CanvasList quads = ToPaint(shown, [](const Node&) { return true; });
   std::erase_if(quads, [](const CanvasQuad& quad) { return !quad.sprite; });
-  CanvasPass::Warm(std::move(quads));
+  CanvasPass::Warm(std::move(quads), keep);
 }
 
 bool Canvas::Hurry(const Node& shown) {

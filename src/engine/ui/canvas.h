@@ -15,8 +15,10 @@ class Canvas final : public Component {
   /// The quads of every active canvas.
   static CanvasList Collect();
   /// Has the pictures painted that the canvases would show if the inactive objects `shown` were active, so that they
-  /// are whole in their first frame. The objects must lie below a canvas, and be laid out as they will show.
-  static void PaintAhead(const std::vector<const Node*>& shown);
+  /// are whole in their first frame. The objects must lie below a canvas, and be laid out as they will show. With
+  /// `keep`, the pictures stay painted whether drawn or not, for a screen that opens again and again; without, for a
+  /// while, for what shows soon.
+  static void PaintAhead(const std::vector<const Node*>& shown, bool keep = true);
   /// Has the pictures that the active object `shown` and what lies below it would show painted at once, without a
   /// frame waiting for them. Returns whether all of them are painted.
   static bool Hurry(const Node& shown);

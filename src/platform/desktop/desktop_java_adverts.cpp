@@ -58,21 +58,31 @@ class KorvelNetwork {
   bool mLoaded = false;
 };
 
+/// The advert that shows, and the next one: built out of sight with its pictures painted, as a plug-in loads its next
+/// advert while one shows, so that it fades in whole with the dialog that shows it.
+struct NativeAdverts {
+  Ref<StandInScreen> shown;
+  Ref<StandInScreen> next;
+};
+
 /// The plug-in's instance. It is made on the interface thread and used on the main one.
 JavaRef MakeNativeAdvert(const std::string& className, const std::string& placement) {
-  const auto screen = std::make_shared<Ref<StandInScreen>>();
+  const auto adverts = std::make_shared<NativeAdverts>();
   const auto ready = [](const JavaArgs&) {
     return Config::Current().local.nativeFill && Config::Current().local.networkReachable;
   };
-  const auto show = [screen, placement](const JavaArgs&) {
-    if (*screen) return;
-    *screen = StandInScreen::Open("NativeAdvert");
+  const auto show = [adverts, placement](const JavaArgs&) {
+    if (adverts->shown) return;
+    adverts->shown = adverts->next ? adverts->next : Ref<StandInScreen>(StandInScreen::OpenAhead("NativeAdvert"));
+    if (!adverts->shown) return;
+    adverts->shown->FadeIn();
+    adverts->next = StandInScreen::OpenAhead("NativeAdvert");
     Later([placement] {
       if (Node* receiver = Scene::Find("FaceBookNative")) receiver->SendMessage("Native_FBNative_Callback", placement);
     });
   };
-  const auto hide = [screen](const JavaArgs&) {
-    if (const Ref<StandInScreen> shown = std::exchange(*screen, nullptr)) shown->Decline();
+  const auto hide = [adverts](const JavaArgs&) {
+    if (const Ref<StandInScreen> shown = std::exchange(adverts->shown, nullptr)) shown->FadeOut();
   };
   return std::make_shared<JavaProxy>(
       className, JavaProxy::Methods{{"isNativeReaday", ready}, {"showNative", Void(show)}, {"hideNative", Void(hide)}});

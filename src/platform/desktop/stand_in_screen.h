@@ -18,8 +18,16 @@ class StandInScreen : public Component {
 
   static constexpr std::string_view kFolder = "StandIns/";
 
-  /// None when the run has no such template. `answer` runs once, as the screen goes.
+  /// Seconds in which a screen that sits among the game's parts fades in and out, as a dialog's panel does.
+  static constexpr float kFadeTime = 0.3f;
+
+  /// None when the run has no such template. `answer` runs once, as the screen goes. As a dialog does, the screen
+  /// stays out of sight until the pictures that it opens with are painted, so that its first frame is whole; and what
+  /// it shows later, its hidden parts, is painted ahead meanwhile.
   static StandInScreen* Open(std::string_view name, Answer answer = {});
+  /// The same, built with its parts hidden and their pictures painted ahead and kept, to show later with FadeIn, as a
+  /// plug-in loads its next advert while one shows.
+  static StandInScreen* OpenAhead(std::string_view name);
   /// The same for a screen of another app that covers the whole game: the game goes to the background while it shows
   /// (Application::GoElsewhere) and comes back when it closes. None while another such screen shows.
   static StandInScreen* OpenCovering(std::string_view name, Answer answer = {});
@@ -28,6 +36,10 @@ class StandInScreen : public Component {
 
   void Accept() { Close(true); }
   void Decline() { Close(false); }
+  /// Shows the parts of a screen opened ahead, fading them in once their pictures are painted.
+  void FadeIn();
+  /// Fades the screen out, and then declines.
+  void FadeOut();
 
  protected:
   void OnDestroy() override;

@@ -22,6 +22,21 @@ class TextureStoreTest : public DrawingTest {
   Sprite Large() { return Plain(kBlue, 1440); }
 
   static int Textures() { return TextureStore::InUse().textures; }
+
+  /// A sprite of `side` units that counts its paintings, painted ahead at `detail` units and left painted.
+  Sprite PaintedAhead(std::atomic<int>& count, float side, float detail) {
+    const auto paint = [&count](Painter& painter) {
+      ++count;
+      painter.Shade([](Vec2) { return kBlue; });
+    };
+    Sprite warmed = std::make_shared<const SpriteData>(SpriteData{.size = Vec2(side), .paint = paint});
+    CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(detail)}});
+    offscreen.Draw();
+    EXPECT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+    offscreen.Draw();
+    EXPECT_EQ(count, 1);
+    return warmed;
+  }
 };
 
 TEST_F(TextureStoreTest, ALargePictureThatNoLongerShowsIsGivenBackAndPaintedAgainWhenItShows) {
@@ -94,16 +109,7 @@ TEST_F(TextureStoreTest, ALargePicturePaintedAheadIsKeptWhetherItShowsOrNot) {
 
 TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   std::atomic<int> warmedPaintings = 0;
-  const auto paint = [&warmedPaintings](Painter& painter) {
-    ++warmedPaintings;
-    painter.Shade([](Vec2) { return kBlue; });
-  };
-  const Sprite warmed = std::make_shared<const SpriteData>(SpriteData{.size = Vec2(64), .paint = paint});
-  CanvasPass::Warm({{.sprite = warmed, .detail = Vec2(128)}});
-  offscreen.Draw();
-  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
-  offscreen.Draw();
-  ASSERT_EQ(warmedPaintings, 1);
+  const Sprite warmed = PaintedAhead(warmedPaintings, 64, 128);
 
   // Each shares the atlas, and more of them pass through than it holds.
   Node& passing = canvas.AddChild("Passing");
@@ -122,6 +128,40 @@ TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   const Bitmap picture = offscreen.Capture();
   EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
   EXPECT_EQ(warmedPaintings, 1) << "still in the atlas, for the screen that it was painted for";
+}
+
+TEST_F(TextureStoreTest, APicturePaintedAheadOutlivesACrowdedScreenThatLeavesTheAtlasLittleRoom) {
+  std::atomic<int> warmedPaintings = 0;
+  const Sprite warmed = PaintedAhead(warmedPaintings, 500, 500);
+
+  // A celebration's screen, whose pictures take nearly all of what a repacked atlas of the first size keeps...
+  std::vector<Sprite> pictures;
+  std::vector<Node*> crowd;
+  for (int i = 0; i < 14; ++i) {
+    const float side = i < 13 ? 800 : 620;
+    Node& node = *crowd.emplace_back(&canvas.AddChild("Crowd"));
+    node.SetSize(Vec2(side));
+    node.Add<Image>(pictures.emplace_back(Plain(kBlue, side)));
+  }
+  // ...while a picture passes in each frame, until the atlas is full and packed anew.
+  Node& passing = canvas.AddChild("Passing");
+  passing.SetSize({800, 800});
+  auto& image = passing.Add<Image>();
+  for (int frame = 0; frame < 30; ++frame) {
+    image.sprite = pictures.emplace_back(Plain(kBlue, 800));
+    offscreen.Draw();
+    ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+    offscreen.Draw();
+  }
+  for (Node* node : crowd) node->SetActive(false);
+  passing.SetActive(false);
+
+  Node& menu = canvas.AddChild("Warmed");
+  menu.SetSize(Vec2(500));
+  menu.Add<Image>(warmed);
+  offscreen.Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "whole in the first frame of the screen that it was painted for";
+  EXPECT_EQ(warmedPaintings, 1);
 }
 
 TEST_F(TextureStoreTest, AnAtlasThatGrewForACrowdedScreenShrinksTenSecondsLaterHoweverFewTheDraws) {
