@@ -5,6 +5,7 @@
 #include <random>
 
 #include "backend/http_helper.h"
+#include "backend/requests.h"
 #include "content/content.h"
 #include "content/hub/hub.h"
 #include "engine/scene/scene.h"
@@ -80,8 +81,11 @@ platform::Config Game::Connect(const Settings& settings, const CalendarClock& cl
     options.loginKey = config.loginKey;
     options.offerwallSecret = config.offerwallSecret;
     options.now = [&clock] { return static_cast<int64_t>(clock.UnixNow()); };
-    options.onTextMessage = [](const std::string& phone, const std::string& code) {
-      MainThread::PostTask([phone, code] { content::ShowTextMessage(phone, code); });
+    // Only the codes that this install asked for: any other caller can make an install of its own.
+    options.onTextMessage = [](const std::string& udid, const std::string& phone, const std::string& code) {
+      MainThread::PostTask([udid, phone, code] {
+        if (udid == field::Udid()) content::ShowTextMessage(phone, code);
+      });
     };
     mHost = std::make_unique<localhost::LocalHost>(std::move(options));
     config.recordHost = mHost->Address();

@@ -256,8 +256,9 @@ void CashoutPhoneDialog::_SendCode() {
                          {"phone", Phone()},
                          {"timestamp", field::Timestamp()},
                          {"country_code", NumberText(PUtils::GetCountryCode())},
-                         // The host limits the codes of each device too.
-                         {"udid", field::Udid()}},
+                         {"udid", field::Udid()},
+                         // Proves the install, whose codes, tries and limits are its own at the host.
+                         {"token", Server2::GetAuthToken()}},
                         [result = sendCodeRespCode](const std::string& answer) {
                           if (StatusOf(answer).value_or(kAccepted) != kAccepted) *result = kRefused;
                         });

@@ -1,15 +1,15 @@
+#include <fmt/format.h>
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "localhost/handlers.h"
+#include "localhost/sizes.h"
 
 namespace pellora::localhost {
 namespace {
 
 constexpr int kFruitKinds = 36;
-/// Bytes kept of a display name and of an encoded picture link.
-constexpr size_t kMaxNameSize = 200;
-constexpr size_t kMaxPictureSize = 2000;
 /// Bytes of an install's secret; the game's is 32.
 constexpr size_t kMaxSecretSize = 256;
 
@@ -48,6 +48,7 @@ Json Zeros(int count) {
 
 /// Whether the game can read the text back as that member of its record.
 bool Fits(const Json& member, const std::string& text) {
+  if (text.size() > kMaxNumberSize) return false;
   if (member.is_number_float()) {
     const auto amount = ParseNumber<float>(text);
     return amount && std::isfinite(*amount) && *amount >= 0;
@@ -72,13 +73,29 @@ Json Fill(Json shape, std::string_view text) {
   return shape;
 }
 
-Json ReadBalance(std::string_view text) { return Fill({{"money", kAmount}, {"chips", kCount}}, text); }
+const Json kBalance = {{"money", kAmount}, {"chips", kCount}};
+
+Json ReadBalance(std::string_view text) { return Fill(kBalance, text); }
 
 /// Whether the text names both balances. Without them, the zeros that `ReadBalance` would fill in would take the
 /// place of the player's balances.
 bool HasBalance(std::string_view text) {
   const Json balance = Parse(text);
   return balance.is_object() && balance.contains("money") && balance.contains("chips");
+}
+
+/// The balance to keep from a text that names both balances, as `ReadBalance` gives it, or nothing without them. A
+/// value that the game could not have sent is refused rather than kept as 0, which would take the place of the player's
+/// balance.
+std::optional<std::string> NewBalance(std::string_view text) {
+  if (!HasBalance(text)) return std::nullopt;
+  const Json balance = Parse(text);
+  for (const auto& [name, shape] : kBalance.items()) {
+    if (!Fits(shape, TextOf(balance, name))) {
+      throw Refusal{Code::BadField, fmt::format("the balance's {} is not a number that the game keeps", name)};
+    }
+  }
+  return ReadBalance(text).dump();
 }
 
 Json ReadCoins(std::string_view text) {
@@ -126,14 +143,17 @@ Json UpgradeSave(Call& call) {
 }
 
 Json GuestLogin(Call& call) {
-  call.udid = call.form["udid"];
+  call.udid = Bounded(call, "udid", kMaxUdidSize);
   if (call.udid.empty()) throw Refusal{Code::BadField, "udid is missing"};
+  NewBalance(call.form["balance"]);  // Refused before the device is written.
   const std::string secret = SecretDigest(call);
   // The host keeps only the digest of a token, so each guest login is handed a new one.
   call.token = RandomSecret();
   if (const auto device = call.db.First("SELECT account, secret FROM devices WHERE udid = ?", {call.udid})) {
-    // Device ids are no secret. A device from before installs kept secrets takes the first one that it is shown.
-    if (!device->Text(1).empty() && !SameSecret(device->Text(1), secret)) {
+    // Device ids are no secret. A device from before installs kept secrets takes one only from a login that proves
+    // its token.
+    if (device->Text(1).empty()) throw Refusal{Code::BadInstallSecret, "the device logs in with its token first"};
+    if (!SameSecret(device->Text(1), secret)) {
       throw Refusal{Code::BadInstallSecret, "the install secret is not the device's"};
     }
     call.account = device->Int(0);
@@ -148,11 +168,12 @@ Json GuestLogin(Call& call) {
 
 Json Login(Call& call) {
   const Options& options = call.options;
+  const std::optional<std::string> balance = NewBalance(call.form["balance"]);
   const bool firstToday = call.db.Run("UPDATE accounts SET login_day = ?1 WHERE id = ?2 AND login_day IS NOT ?1",
                                       {call.Today(), call.account});
-  if (HasBalance(call.form["balance"])) {
+  if (balance) {
     call.db.Run("UPDATE accounts SET balance = ?, synced_by = ?, synced_at = ? WHERE id = ?",
-                {ReadBalance(call.form["balance"]).dump(), call.udid, call.now, call.account});
+                {*balance, call.udid, call.now, call.account});
   }
 
   // A device from before installs kept secrets, logging in with its token, takes the first secret that it is shown.
@@ -202,7 +223,8 @@ Json SyncData(Call& call) {
   if (!account.is_object() || !Parse(call.form["coins"]).is_object() || !Parse(call.form["counts"]).is_object()) {
     throw Refusal{Code::BadField, "account, coins and counts must be JSON objects"};
   }
-  if (!HasBalance(TextOf(account, "balance"))) throw Refusal{Code::BadField, "the account has no balance"};
+  const std::optional<std::string> balance = NewBalance(TextOf(account, "balance"));
+  if (!balance) throw Refusal{Code::BadField, "the account has no balance"};
   // A Facebook id that the caller did not prove is only a claim, and changes nothing.
   const std::string facebookId = TextOf(account, "facebook_id");
   if (const auto holder = OtherHolder(call, facebookId); holder && ProvesFacebookId(call, facebookId)) {
@@ -211,8 +233,7 @@ Json SyncData(Call& call) {
 
   const Json coins = ReadCoins(call.form["coins"]);
   call.db.Run("UPDATE accounts SET balance = ?, coins = ?, counts = ?, synced_by = ?, synced_at = ? WHERE id = ?",
-              {ReadBalance(TextOf(account, "balance")).dump(), coins.dump(), ReadCounts(call.form["counts"]).dump(),
-               call.udid, call.now, call.account});
+              {*balance, coins.dump(), ReadCounts(call.form["counts"]).dump(), call.udid, call.now, call.account});
 
   // The game reports a lifetime score; what it gained since the last sync counts for today. Syncs may overtake each
   // other, so the mark only rises.
@@ -224,13 +245,13 @@ Json SyncData(Call& call) {
 }
 
 Json BindFacebook(Call& call) {
-  const std::string& facebookId = call.form["facebook_id"];
+  const std::string& facebookId = Bounded(call, "facebook_id", kMaxFacebookIdSize);
   if (facebookId.empty()) throw Refusal{Code::BadField, "facebook_id is missing"};
   RequireFacebookId(call, facebookId);
   if (const auto holder = OtherHolder(call, facebookId)) return {{"bind", 0}, {"exist", {{"udid", *holder}}}};
-  call.db.Run("UPDATE accounts SET facebook_id = ?, name = ?, picture = ? WHERE id = ?",
-              {facebookId, call.form["name"].substr(0, kMaxNameSize), call.form["picture"].substr(0, kMaxPictureSize),
-               call.account});
+  call.db.Run(
+      "UPDATE accounts SET facebook_id = ?, name = ?, picture = ? WHERE id = ?",
+      {facebookId, Bounded(call, "name", kMaxNameSize), Bounded(call, "picture", kMaxPictureSize), call.account});
   return {{"bind", 1}};
 }
 

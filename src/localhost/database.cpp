@@ -45,9 +45,27 @@ constexpr const char* kSchema = R"(
   CREATE TABLE IF NOT EXISTS notes (name TEXT PRIMARY KEY, value);
   -- The login service's access tokens that were shown, by their SHA-1, with the device that showed each first.
   CREATE TABLE IF NOT EXISTS access_tokens (digest TEXT PRIMARY KEY, udid TEXT NOT NULL, expires INTEGER NOT NULL);
-  -- One row for each verification code sent, under "phone:" and the number, and again under "device:" and the udid.
-  CREATE TABLE IF NOT EXISTS code_sends (sender TEXT NOT NULL, time INTEGER NOT NULL);
+  -- A verification code, for one install (udid) and one number: another install's codes for the number are its own.
+  CREATE TABLE IF NOT EXISTS verify_codes (
+    udid TEXT NOT NULL, phone TEXT NOT NULL, code TEXT NOT NULL, expires INTEGER NOT NULL,
+    tries_left INTEGER NOT NULL, PRIMARY KEY (udid, phone));
+  -- One row for each verification code sent, with the install that asked for it.
+  CREATE TABLE IF NOT EXISTS verify_sends (udid TEXT NOT NULL, phone TEXT NOT NULL, time INTEGER NOT NULL);
+  -- Older hosts kept codes by what their callers said.
+  DROP TABLE IF EXISTS codes;
+  DROP TABLE IF EXISTS code_sends;
   COMMIT;
+)";
+
+/// Every look-up of a request goes through an index. Made after `Migrate`, which adds columns that they cover.
+constexpr const char* kIndexes = R"(
+  CREATE INDEX IF NOT EXISTS accounts_by_udid ON accounts (udid);
+  CREATE INDEX IF NOT EXISTS offers_by_account ON offers (account, paid);
+  CREATE INDEX IF NOT EXISTS applications_by_udid ON applications (udid);
+  CREATE INDEX IF NOT EXISTS access_tokens_by_expiry ON access_tokens (expires);
+  CREATE INDEX IF NOT EXISTS verify_codes_by_expiry ON verify_codes (expires);
+  CREATE INDEX IF NOT EXISTS verify_sends_by_udid ON verify_sends (udid, phone);
+  CREATE INDEX IF NOT EXISTS verify_sends_by_time ON verify_sends (time);
 )";
 
 /// The file holds secrets, if only their digests, so it is made before SQLite would make it readable to all.
@@ -88,7 +106,7 @@ int Database::Open(const std::filesystem::path& folder) {
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   if (const int made = sqlite3_exec(handle, kSchema, nullptr, nullptr, nullptr); made != SQLITE_OK) return made;
   Migrate();
-  return SQLITE_OK;
+  return sqlite3_exec(handle, kIndexes, nullptr, nullptr, nullptr);
 }
 
 bool Database::HasColumn(std::string_view table, std::string_view column) {

@@ -21,6 +21,8 @@ enum class Code {
   BadAccessToken = 1003,
   /// A guest login for a device that another install's secret is bound to, or one without a secret.
   BadInstallSecret = 1004,
+  /// A field that is longer than the host keeps, and than the game ever sends.
+  TooLong = 1005,
   Rejected = 1100,
   BoundElsewhere = 1108,
 };
@@ -54,6 +56,12 @@ bool ProvesFacebookId(Call& call, const std::string& facebookId);
 /// The same, throwing `Code::BadAccessToken` with the reason when it is not.
 void RequireFacebookId(Call& call, const std::string& facebookId);
 
+/// The field, or `Code::TooLong` when it is longer than `most` bytes.
+const std::string& Bounded(const Call& call, std::string_view name, size_t most);
+/// The device whose record-host token this is, or `Code::Rejected` with the refusal. The host keeps only the tokens'
+/// digests.
+std::string DeviceOf(Call& call, const std::string& token, const char* refusal);
+
 // accounts.cpp
 Json UpgradeSave(Call& call);
 Json GuestLogin(Call& call);
@@ -79,8 +87,14 @@ Json LeaveOfferReward(Call& call);
 Json ListOfferRewards(Call& call);
 Json ConfirmOfferRewards(Call& call);
 
-// admin.cpp
+// verification.cpp
+/// The number in international form, as in "+15550100", from the typed number and the field "country_code".
+std::string FullNumber(const Call& call, std::string number);
 Json SendVerificationCode(Call& call);
+/// Uses up the install's code for the number, or refuses when the field "verify_code" is not that code.
+void SpendCode(Call& call, const std::string& udid, const std::string& phone);
+
+// admin.cpp
 Json ApplyForCash(Call& call);
 Json ListApplications(Call& call);
 Json PriceAdvert(Call& call);

@@ -2,6 +2,8 @@
 // hex HMAC-SHA256 of what comes before that under the login key. The JSON text holds "app" (the game it was given
 // to), "user" (the Facebook id), "issued" and "expires" (Unix seconds) and "nonce".
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "localhost/handlers.h"
@@ -60,6 +62,19 @@ std::optional<std::string_view> Fault(Call& call, const std::string& facebookId)
 }
 
 }  // namespace
+
+const std::string& Bounded(const Call& call, std::string_view name, size_t most) {
+  const std::string& value = call.form[name];
+  if (value.size() > most) throw Refusal{Code::TooLong, fmt::format("{} is longer than {} bytes", name, most)};
+  return value;
+}
+
+std::string DeviceOf(Call& call, const std::string& token, const char* refusal) {
+  const auto device =
+      token.empty() ? std::nullopt : call.db.First("SELECT udid FROM devices WHERE token = ?", {Sha256Hex(token)});
+  if (!device) throw Refusal{Code::Rejected, refusal};
+  return device->Text(0);
+}
 
 bool ProvesFacebookId(Call& call, const std::string& facebookId) { return !Fault(call, facebookId); }
 

@@ -7,48 +7,13 @@
 #include <csignal>
 #include <thread>
 
+#include "localhost/server.h"
 #include "localhost/service.h"
 
 namespace pellora::localhost {
 namespace {
 
-constexpr const char* kLoopback = "127.0.0.1";
-constexpr size_t kThreads = 3;
-/// Bytes; the game's largest request is a few thousand.
-constexpr size_t kMaxBodySize = 256 * 1024;
-/// How long a silent client is waited for, which also bounds the time that stopping takes.
-constexpr std::chrono::seconds kPatience{1};
-
-class Server : public httplib::Server {
- public:
-  Server() {
-    new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-    set_tcp_nodelay(true);
-    set_keep_alive_max_count(1);
-    set_keep_alive_timeout(kPatience.count());
-    set_read_timeout(kPatience);
-    set_write_timeout(kPatience);
-    set_payload_max_length(kMaxBodySize);
-    // The library's default would let two hosts share one port and split its requests between them.
-    set_socket_options([](socket_t socket) {
-      const int on = 1;
-      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-  }
-
-  /// Returns the port that was bound, or nothing. Port 0 takes any free one.
-  std::optional<int> Bind(int port) {
-    if (port == 0) {
-      port = bind_to_any_port(kLoopback);
-    } else if (!bind_to_port(kLoopback, port)) {
-      return std::nullopt;
-    }
-    if (port <= 0) return std::nullopt;
-    // The library's backlog of 5 overflows in a burst of requests, and each overflow costs its client a second.
-    ::listen(svr_sock_, SOMAXCONN);
-    return port;
-  }
-};
+constexpr int kHttpPort = 80;
 
 void Respond(Service& service, const httplib::Request& in, std::string body, httplib::Response& out) {
   const Answer answer = service.Handle({in.method, in.target, in.get_header_value("Authorization"), std::move(body)});
@@ -79,6 +44,7 @@ struct LocalHost::Parts {
 
 LocalHost::LocalHost(Options options) {
   const int wantedPort = options.port;
+  const std::vector<std::string> servedHosts = options.servedHosts;
   mParts = std::make_unique<Parts>(std::move(options));
   Parts& parts = *mParts;
 
@@ -88,6 +54,11 @@ LocalHost::LocalHost(Options options) {
   if (!port) throw std::runtime_error(fmt::format("the local host cannot listen on {}:{}", kLoopback, wantedPort));
   parts.address = fmt::format("http://{}:{}", kLoopback, *port);
   parts.service.SetAddress(parts.address, *port);
+  std::set<std::string> hosts(servedHosts.begin(), servedHosts.end());
+  hosts.insert(parts.address.substr(parts.address.find("//") + 2));
+  // A client leaves out the port that the scheme implies.
+  if (*port == kHttpPort) hosts.insert(kLoopback);
+  parts.server.Serve(std::move(hosts));
 
   constexpr const char* kAnyPath = R"(/[\w/.]{0,80})";
   parts.server.Get(kAnyPath, [&parts](const auto& in, auto& out) { Respond(parts.service, in, {}, out); });

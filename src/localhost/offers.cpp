@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "localhost/handlers.h"
+#include "localhost/sizes.h"
 
 namespace pellora::localhost {
 namespace {
@@ -29,6 +30,7 @@ Json LeaveOfferReward(Call& call) {
       !SameSecret(form["verifier"], HmacSha256Hex(call.options.offerwallSecret, verified))) {
     throw Refusal{Code::BadSignature, "the verifier does not match"};
   }
+  Bounded(call, "worth", kMaxNumberSize);
   const std::string& type = call.form["type"];
   const int64_t value = ParseNumber<int64_t>(call.form["value"]).value_or(0);
   const double worth = ParseNumber<double>(call.form["worth"]).value_or(-1);

@@ -38,9 +38,14 @@ struct Options {
   /// Checks the offerwall's reward callbacks: a secret that the host shares with the offerwall's servers alone.
   /// Without it, every callback is refused.
   std::string offerwallSecret;
+  /// The names, with their ports, that requests may address the host by besides its own loopback address, as in
+  /// "games.example:8080": the values of their "Host" header. Any other is refused, and so is a page's "Origin" that
+  /// names none of them.
+  std::vector<std::string> servedHosts;
   std::function<int64_t()> now;  ///< Unix seconds; the system clock when unset.
-  /// Stands in for a text message: the number, with "+" and its country code, and the verification code.
-  std::function<void(std::string phone, std::string code)> onTextMessage;
+  /// Stands in for a text message: the device id of the install that asked for it (proved by its token), the number,
+  /// with "+" and its country code, and the verification code.
+  std::function<void(std::string udid, std::string phone, std::string code)> onTextMessage;
   /// One line for each request. It never holds a token, a key, a code or a field.
   std::function<void(std::string line)> log;
 

@@ -2,13 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <fstream>
 #include <future>
+#include <list>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "backend/http_helper.h"
 #include "foundation/json_read.h"
+#include "localhost/server.h"
 #include "localhost/text.h"
 #include "platform/desktop/desktop_login.h"
 #include "support/engine_test.h"
@@ -187,6 +194,73 @@ TEST_F(LocalHostTest, AStrangerWithADeviceIdButNotItsSecretLearnsAndMovesNothing
   }
   EXPECT_THAT(log, Not(HasSubstr("guessed")));
   EXPECT_THAT(log, HasSubstr("the install secret is not the device's"));
+}
+
+/// A connection to the host that has sent `sent` and then stays open. Closed when it goes.
+class Peer {
+ public:
+  Peer(const LocalHost& host, std::string_view sent) : mSocket(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(std::stoi(host.Address().substr(host.Address().rfind(':') + 1)));
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    if (connect(mSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("peer");
+    Send(sent);
+  }
+  ~Peer() { close(mSocket); }
+
+  void Send(std::string_view bytes) const { send(mSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+  /// Whether the host has closed the connection.
+  bool Closed() const {
+    pollfd ready{mSocket, POLLIN, 0};
+    char byte;
+    return poll(&ready, 1, 0) > 0 && recv(mSocket, &byte, 1, MSG_DONTWAIT) <= 0;
+  }
+
+ private:
+  int mSocket;
+};
+
+TEST_F(LocalHostTest, SlowAndIdlePeersHoldUpNobodyElseAndAreDroppedAtTheDeadline) {
+  const LocalHost host({.signingKey = "key"});
+  constexpr std::string_view kStart = "POST /api/ad_worth HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: ";
+  std::list<Peer> idle, slow;
+  for (int i = 0; i < 60; ++i) idle.emplace_back(host, "");
+  for (int i = 0; i < 20; ++i) slow.emplace_back(host, kStart);
+  for (int i = 0; i < 5; ++i) EXPECT_THAT(HttpHelper::Post(host.Address() + "/api/ad_worth", {}), HasSubstr("worth"));
+
+  // However steadily a peer sends, its request has an end.
+  const Peer& steady = slow.front();
+  const auto giveUp = std::chrono::steady_clock::now() + 3 * localhost::kRequestDeadline;
+  while (!steady.Closed() && std::chrono::steady_clock::now() < giveUp) {
+    steady.Send("x");
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  EXPECT_TRUE(steady.Closed());
+  EXPECT_TRUE(idle.front().Closed());
+}
+
+TEST_F(LocalHostTest, AnswersOnlyRequestsAddressedToItsOwnNamesAndFromNoForeignPage) {
+  const LocalHost host({.signingKey = "key", .servedHosts = {"games.example:8080"}});
+  const std::string own = host.Address().substr(std::string_view("http://").size());
+  const auto answered = [&](const Form& headers) {
+    try {
+      return HttpHelper::Post(host.Address() + "/api/ad_worth", {}, headers).find("worth") != std::string::npos;
+    } catch (const std::runtime_error&) {
+      return false;
+    }
+  };
+  for (const Form& headers : {Form{}, Form{{"Origin", "http://" + own}}, Form{{"Host", "GAMES.example:8080"}},
+                              Form{{"Host", "games.example:8080"}, {"Origin", "https://games.example:8080"}}}) {
+    EXPECT_TRUE(answered(headers)) << headers.begin()->second;
+  }
+  const std::string port = own.substr(own.find(':'));
+  for (const Form& headers : {Form{{"Host", "attacker.example" + port}}, Form{{"Host", "localhost" + port}},
+                              Form{{"Host", "games.example"}}, Form{{"Origin", "http://attacker.example"}},
+                              Form{{"Origin", "null"}}, Form{{"Origin", "http://" + own + ".attacker.example"}}}) {
+    EXPECT_FALSE(answered(headers)) << headers.begin()->second;
+  }
 }
 
 TEST_F(LocalHostTest, SetsDamagedDataAside) {

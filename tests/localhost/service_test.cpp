@@ -69,13 +69,18 @@ class HostService : public testing::Test {
         fmt::format(R"(account={{"balance":{{"money":"{}","chips":"{}"}}}}&coins={{}}&counts={{}})", money, chips));
   }
 
-  /// The answer to an application, as the owner's install unless another record-host token is given. The owner holds
-  /// what one of each offer costs.
-  json Application(const std::string& code, std::optional<std::string> token = {}, int cashType = 3) {
-    if (!token && mOwner.empty()) {
+  /// The record-host token of the owner's install, which holds what one of each offer costs.
+  const std::string& Owner() {
+    if (mOwner.empty()) {
       mOwner = Login("owner");
       SyncBalance(mOwner, "100", "1000000");
     }
+    return mOwner;
+  }
+
+  /// The answer to an application, as the owner's install unless another record-host token is given.
+  json Application(const std::string& code, std::optional<std::string> token = {}, int cashType = 3) {
+    if (!token) token = Owner();
     return Post("/api/cash_apply",
                 fmt::format("payment_phone=5550100&country_code=1&af_id=af&cash_type={}&user_id=owner"
                             "&payment_email=a%2Bb@c.d&apply_token={}&verify_code={}",
@@ -86,18 +91,22 @@ class HostService : public testing::Test {
     return Application(code, std::move(token))["status"];
   }
 
-  void SendCode() { ASSERT_EQ(Post("/api/send_verify", "phone=555 0100&country_code=1")["status"], 1); }
+  /// Asks for a code as the game does, with the install's device id and its record-host token last.
+  int SendCode(const std::string& token, const std::string& phone = "555 0100", const std::string& udid = "owner") {
+    return Post("/api/send_verify", "phone=" + phone + "&country_code=1&udid=" + udid + "&token=" + token)["status"];
+  }
 
   int64_t mNow = kEvening;
   int mTokens = 0;
   std::string mOwner;
-  std::string mPhone, mCode, mLog;
-  Service mService{{.signingKey = kKey,
-                    .loginKey = kLoginKey,
-                    .offerwallSecret = kOfferwallSecret,
-                    .now = [this] { return mNow; },
-                    .onTextMessage = [this](auto phone, auto code) { mPhone = phone, mCode = code; },
-                    .log = [this](auto line) { mLog += line + '\n'; }}};
+  std::string mUdid, mPhone, mCode, mLog;
+  Service mService{
+      {.signingKey = kKey,
+       .loginKey = kLoginKey,
+       .offerwallSecret = kOfferwallSecret,
+       .now = [this] { return mNow; },
+       .onTextMessage = [this](auto udid, auto phone, auto code) { mUdid = udid, mPhone = phone, mCode = code; },
+       .log = [this](auto line) { mLog += line + '\n'; }}};
 };
 
 TEST_F(HostService, ChecksTheSignatureOverDecodedValuesAndTheToken) {
@@ -211,23 +220,77 @@ TEST_F(HostService, KeepsOnlyNumbersThatARestoreCanReadBack) {
                                                 {"1e39", "0", "0"},
                                                 {"nan", "0", "0"},
                                                 {"inf", "0", "0"},
+                                                {"0000000000000000000000000000000012", "0", "0"},
                                                 {"", "0", "0"}}) {
     SCOPED_TRACE(sent);
     ASSERT_EQ(Signed("/api/user/sync_data", token,
-                     fmt::format(R"(account={{"facebook_id":"77","balance":{{"money":"{0}","chips":"{0}"}}}})"
+                     fmt::format(R"(account={{"facebook_id":"77","balance":{{"money":"2.5","chips":"12"}}}})"
                                  R"(&coins={{"cup_chips":"{0}","arena_money":"{0}"}})"
                                  R"(&counts={{"click":"{0}","double_money":"{0}","slots":{{"9":"{0}"}}}})",
                                  sent))["code"],
               0);
     const json restored =
         User("bind/change", token, "facebook_id=77&old_udid=a&access_token=" + AccessToken("77"))["data"];
-    EXPECT_EQ(restored["account"]["balance"], json({{"money", asAmount}, {"chips", asCount}}));
     EXPECT_EQ(restored["coins"]["cup_chips"], asCount);
     EXPECT_EQ(restored["coins"]["arena_money"], asAmount);
     EXPECT_EQ(restored["counts"]["click"], asCount);
     EXPECT_EQ(restored["counts"]["slots"]["9"], asCount);
     EXPECT_EQ(restored["counts"]["double_money"], asAmount);
   }
+}
+
+TEST_F(HostService, ABalanceThatTheGameCannotHaveSentIsRefusedAndTheKeptOneStays) {
+  const std::string token = Login("a");
+  const std::string proof = "&access_token=" + AccessToken("77");
+  ASSERT_EQ(User("bind/facebook_v2", token, "facebook_id=77" + proof)["bind"], 1);
+  ASSERT_EQ(Sync(token, 300)["code"], 0);
+  const json kept = {{"money", "1"}, {"chips", "300"}};
+  for (const std::string balance :
+       {R"({"money":null,"chips":"-7"})", R"({"money":"","chips":"5"})", R"({"money":"-5","chips":"5"})",
+        R"({"money":"1e39","chips":"5"})", R"({"money":1e39,"chips":5})", R"({"money":"nan","chips":"5"})",
+        R"({"money":"1","chips":"2147483648"})", R"({"money":"1","chips":"2.5"})", R"({"money":true,"chips":[]})",
+        R"({"money":{},"chips":"5"})", R"({"money":"1","chips":"0000000000000000000000000000000012"})"}) {
+    SCOPED_TRACE(balance);
+    EXPECT_EQ(Signed("/api/user/sync_data", token,
+                     fmt::format(R"(account={{"balance":{}}}&coins={{}}&counts={{}})", balance))["code"],
+              1001);
+    EXPECT_EQ(Signed("/api/user/auto_login_v2", token, "balance=" + balance)["code"], 1001);
+    EXPECT_EQ(Signed("/api/user/guest_v2", "", "udid=new&balance=" + balance + "&install_secret=s")["code"], 1001);
+    EXPECT_EQ(User("bind/change", token, "facebook_id=77&old_udid=a" + proof)["data"]["account"]["balance"], kept);
+  }
+  EXPECT_EQ(User("guest_v2", "", "udid=new&install_secret=other")["user_id"], 2) << "no refusal made the device";
+}
+
+TEST_F(HostService, AFieldLongerThanTheGameEverSendsIsRefused) {
+  const std::string token = Login("a");
+  const std::string proof = "&access_token=" + AccessToken("77");
+  const auto longer = [](size_t size) { return std::string(size + 1, '7'); };
+  EXPECT_EQ(Signed("/api/user/guest_v2", "", "udid=" + longer(128) + "&install_secret=s")["code"], 1005);
+  EXPECT_EQ(Signed("/api/user/bind/facebook_v2", token, "facebook_id=" + longer(64) + proof)["code"], 1005);
+  EXPECT_EQ(Signed("/api/user/bind/facebook_v2", token, "facebook_id=77&name=" + longer(200) + proof)["code"], 1005);
+  EXPECT_EQ(Signed("/api/user/bind/facebook_v2", token, "facebook_id=77&picture=" + longer(2000) + proof)["code"],
+            1005);
+  EXPECT_EQ(User("bind/facebook_v2", token, "facebook_id=77&name=" + std::string(200, 'n') + proof)["bind"], 1);
+  EXPECT_EQ(Signed("/api/user/guest_v2", "", "udid=" + std::string(128, 'u') + "&install_secret=s")["code"], 0);
+
+  const std::string offer = "user_id=1&type=chips&value=100&worth=0." + longer(32);
+  EXPECT_EQ(Post(kOfferPath.data(), offer + "&verifier=" + HmacSha256Hex(kOfferwallSecret, offer))["code"], 1005);
+  ASSERT_EQ(SendCode(Owner()), 1);
+  for (const auto& [field, size] : {std::pair{"payment_email", 254}, {"af_id", 160}, {"idfa", 160}}) {
+    // Clang 14 takes no structured binding into a lambda.
+    const std::string_view longField = field;
+    const size_t longSize = size;
+    const auto value = [&](std::string_view name, const char* usual) {
+      return name == longField ? longer(longSize) : usual;
+    };
+    const std::string body = fmt::format(
+        "payment_phone=5550100&country_code=1&af_id={}&idfa={}&cash_type=3&user_id=owner&payment_email={}"
+        "&verify_code={}&apply_token={}",
+        value("af_id", "af"), value("idfa", ""), value("payment_email", "a@b.c"), mCode, Owner());
+    EXPECT_EQ(Post("/api/cash_apply", body)["status"], 0);
+    EXPECT_THAT(mLog, HasSubstr(fmt::format("{} is longer than {} bytes", field, size)));
+  }
+  EXPECT_EQ(Apply(mCode), 1) << "a refused field costs no try";
 }
 
 TEST_F(HostService, RanksEachDayApartAndPaysAClaimOnce) {
@@ -346,15 +409,15 @@ TEST_F(HostService, AnApplicationNeedsAFreshCodeAndIsListedMaskedToItsInstallAlo
   EXPECT_EQ(Post("/api/send_verify", "phone=nonsense&country_code=1")["status"], 0);
   EXPECT_EQ(Apply(""), 0);
 
-  SendCode();
+  ASSERT_EQ(SendCode(Owner()), 1);
   mNow += 601;
   EXPECT_EQ(Apply(mCode), 0) << "expired";
 
-  SendCode();
+  ASSERT_EQ(SendCode(Owner()), 1);
   for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(Apply("wrong"), 0);
   EXPECT_EQ(Apply(mCode), 0) << "too many guesses";
 
-  SendCode();
+  ASSERT_EQ(SendCode(Owner()), 1);
   EXPECT_EQ(mPhone, "+15550100");
   EXPECT_EQ(Application("wrong")["data"], "verify_code") << "names the field at fault";
   EXPECT_EQ(Apply(mCode, ""), 0) << "no install named";
@@ -384,11 +447,12 @@ TEST_F(HostService, AnApplicationMustBeCoveredByTheAccountsBalanceLessItsOpenApp
            "facebook_id=77&old_udid=first&access_token=" + AccessToken("77"))["data"]["account"]["balance"]["money"],
       "100");
   const auto apply = [&](const std::string& token, int cashType) {
-    SendCode();
+    SendCode(token);
     return Application(mCode, token, cashType);
   };
-  SendCode();
-  const json fresh = Application(mCode, Login("fresh"));
+  const std::string freshInstall = Login("fresh");
+  SendCode(freshInstall);
+  const json fresh = Application(mCode, freshInstall);
   EXPECT_EQ(fresh["status"], 0) << "a fresh install holds nothing";
   EXPECT_EQ(fresh["data"], nullptr) << "the code was not the fault";
 
@@ -421,30 +485,43 @@ TEST_F(HostService, AnApplicationMustBeCoveredByTheAccountsBalanceLessItsOpenApp
   EXPECT_EQ(Post("/api/cash_apply_list", "af_id=af&idfa=&token=" + first)["data"].size(), 2u);
 }
 
-TEST_F(HostService, SendsFewCodesToANumberOrADeviceAndForgetsThemWhenTheyExpire) {
-  const auto send = [&](const std::string& phone, const std::string& udid) {
-    return Post("/api/send_verify", "phone=" + phone + "&country_code=1&udid=" + udid)["status"];
-  };
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(send("5550100", "d" + std::to_string(i)), 1);
-  EXPECT_EQ(send("5550100", "other"), 0) << "five codes a number in an hour";
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(send("555020" + std::to_string(i), "d0"), 1);
-  EXPECT_EQ(send("5550300", "d0"), 0) << "ten codes a device in an hour";
-  EXPECT_EQ(send("5550300", "d1"), 1);
+TEST_F(HostService, CodesAreAskedForBySomeInstallAndAnotherInstallsNeitherReplaceNorUseThemUp) {
+  for (const char* token : {"", "invented"}) EXPECT_EQ(SendCode(token), 0) << "an install that does not exist";
+  EXPECT_EQ(mPhone, "") << "nobody was sent a message";
 
+  ASSERT_EQ(SendCode(Owner()), 1);
+  EXPECT_EQ(mUdid, "owner") << "the install that the token proves";
+  const std::string ownersCode = mCode;
+  // A stranger who knows the number, and says that he is the owner's device, asks for codes and guesses.
+  const std::string stranger = Login("stranger");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SendCode(stranger, "555 0100", "owner"), 1);
+  EXPECT_EQ(SendCode(stranger, "555 0100", "owner"), 0) << "five codes to a number in an hour";
+  for (int guess = 0; guess < 6; ++guess) EXPECT_EQ(Apply("wrong", stranger), 0);
+  EXPECT_EQ(Apply(ownersCode, stranger), 0) << "the owner's code is the owner's";
+  EXPECT_EQ(Apply(ownersCode), 1) << "neither replaced nor used up";
+
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(SendCode(stranger, "555020" + std::to_string(i)), 1);
+  EXPECT_EQ(SendCode(stranger, "5550300"), 0) << "ten codes an install in an hour";
+  EXPECT_EQ(SendCode(Owner(), "5550300"), 1) << "the owner's limits are the owner's";
   mNow += 3601;
-  EXPECT_EQ(send("5550100", "d0"), 1);
-  EXPECT_EQ(Apply(mCode), 1);
+  SyncBalance(stranger, "100");
+  EXPECT_EQ(SendCode(stranger, "5550100"), 1);
+  EXPECT_EQ(Apply(mCode, stranger), 1);
 }
 
 TEST(HostCodes, AreRemovedWhenTheyExpire) {
   const TempFolder folder;
   int64_t now = kEvening;
   Service service({.dataFolder = folder.Path(), .signingKey = kKey, .now = [&] { return now; }});
+  const std::string fields = "udid=a&install_secret=s";
+  const std::string token =
+      json::parse(service.Handle({"POST", "/api/user/guest_v2", "", fields + "&signature=" + Sha1Hex(fields + kKey)})
+                      .body)["data"]["authorization"];
   const auto send = [&](const char* phone) {
-    return json::parse(
-        service.Handle({"POST", "/api/send_verify", "", fmt::format("phone={}&country_code=1", phone)}).body)["status"];
+    const std::string body = fmt::format("phone={}&country_code=1&token={}", phone, token);
+    return json::parse(service.Handle({"POST", "/api/send_verify", "", body}).body)["status"];
   };
-  const auto kept = [&] { return Database(folder.Path()).First("SELECT count(*) FROM codes")->Int(0); };
+  const auto kept = [&] { return Database(folder.Path()).First("SELECT count(*) FROM verify_codes")->Int(0); };
   ASSERT_EQ(send("5550100"), 1);
   ASSERT_EQ(send("5550101"), 1);
   EXPECT_EQ(kept(), 2);
@@ -453,7 +530,7 @@ TEST(HostCodes, AreRemovedWhenTheyExpire) {
   EXPECT_EQ(kept(), 1);
 }
 
-TEST(HostData, AnOlderFileKeepsItsTokensAsDigestsAndItsDevicesTakeTheFirstSecretShown) {
+TEST(HostData, AnOlderFileKeepsItsTokensAsDigestsAndItsDevicesTakeASecretOnlyWithTheirToken) {
   const TempFolder folder;
   const std::string plain = "Plain0Token0Of0An0Older0Host0000";
   {
@@ -485,11 +562,16 @@ TEST(HostData, AnOlderFileKeepsItsTokensAsDigestsAndItsDevicesTakeTheFirstSecret
   EXPECT_EQ(send("guest_v2", "", "udid=old&install_secret=strangers")["code"], 1004);
   EXPECT_EQ(send("guest_v2", "", "udid=old&install_secret=owners")["data"]["user_id"], 7);
 
-  // A device that no launch with its token reached takes the first secret that a guest login shows.
-  Database(folder.Path()).Run("INSERT INTO devices (udid, token, account) VALUES ('idle', 'digest', 7)");
-  EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=first")["code"], 0);
-  EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=second")["code"], 1004);
-  EXPECT_EQ(send("guest_v2", "", "udid=idle")["code"], 1004);
+  // A device that no launch with its token reached yet takes a secret only from a login that proves that token: a
+  // stranger who knows the device id and shows a secret of his own gets nothing.
+  const std::string idle = "Plain0Token0Of0An0Idle0Device000";
+  Database(folder.Path()).Run("INSERT INTO devices (udid, token, account) VALUES ('idle', ?, 7)", {Sha256Hex(idle)});
+  for (const char* secret : {"strangers", "strangers", ""}) {
+    EXPECT_EQ(send("guest_v2", "", fmt::format("udid=idle&install_secret={}", secret))["code"], 1004);
+  }
+  EXPECT_EQ(send("auto_login_v2", idle, "udid=idle&install_secret=owners")["code"], 0);
+  EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=strangers")["code"], 1004);
+  EXPECT_EQ(send("guest_v2", "", "udid=idle&install_secret=owners")["data"]["user_id"], 7);
 }
 
 TEST(HostData, AFileOfTheLastVersionKeepsItsTokensAndLearnsWhoRewardsWentTo) {

@@ -8,6 +8,8 @@
 
 #include "backend/backend_test.h"
 #include "backend/cashout_hold.h"
+#include "backend/http_helper.h"
+#include "backend/requests.h"
 #include "board/ms_base_object.h"
 #include "board/pieces.h"
 #include "board/save_moment.h"
@@ -18,6 +20,8 @@
 #include "features/task_dialog.h"
 #include "foundation/number_text.h"
 #include "foundation/putils.h"
+#include "localhost/text.h"
+#include "platform/config.h"
 #include "platform/desktop/desktop_device.h"
 
 namespace pellora {
@@ -206,6 +210,27 @@ TEST_F(HubPlay, APurchaseIsCheckedAgainWhenItIsConfirmed) {
   Press({"Ok"});
   EXPECT_THAT(Texts(), Contains("Already bougth."));
   EXPECT_GE(State().chips, 15'000);
+}
+
+TEST_F(HubPlay, OnlyTheCodesThatThisInstallAskedForAreShown) {
+  LaunchWith(1'000'000);
+  // Anybody who holds the game's signing key can make an install of his own at the game's host, and ask for a code.
+  const platform::Config& config = platform::Config::Current();
+  const std::string login = "udid=stranger&install_secret=strangers";
+  const Json stranger = Json::parse(HttpHelper::Post(config.recordHost + "/api/user/guest_v2",
+                                                     {{"udid", "stranger"},
+                                                      {"install_secret", "strangers"},
+                                                      {"signature", localhost::Sha1Hex(login + config.signingKey)}}));
+  const std::string token = stranger["data"]["authorization"];
+  EXPECT_THAT(
+      HttpHelper::Post(config.adminHost + "/api/send_verify",
+                       {{"phone", "5550100"}, {"country_code", "1"}, {"udid", field::Udid()}, {"token", token}}),
+      HasSubstr(R"("status":1)"));
+  Wait(1);
+  EXPECT_THAT(Texts(), Not(Contains(HasSubstr("code is"))));
+
+  Apply("GiftCard");
+  EXPECT_THAT(Dialogs(), ElementsAre("CashOutSuccessfullyDialog"));
 }
 
 TEST_F(HubPlay, BothCashoutsAreChargedOnceAndListedAtOnce) {
@@ -484,7 +509,7 @@ TEST_F(HubPlay, HelpComesBackAfterTheInfoPageAndLeadsOutOfTheGame) {
 TEST_F(CashoutRequests, SendComesBackAfterTheCountdownOrARefusal) {
   LaunchWith(1'000'000);
   AskForCode("GiftCard");
-  EXPECT_EQ(host.Last("/api/send_verify").Names(), "bundle_id phone timestamp country_code udid");
+  EXPECT_EQ(host.Last("/api/send_verify").Names(), "bundle_id phone timestamp country_code udid token");
   EXPECT_TRUE(Shows("30"));
   Wait(30);
   EXPECT_FALSE(CanClick("Send"));

@@ -31,6 +31,7 @@ const NamedScene kScenes[] = {
     {"start", MeasureStart},
     {"save", MeasureSave},
     {"background", MeasureBackground},
+    {"host", MeasureHost},
     {"memory", MeasureMemory, true},
 };
 

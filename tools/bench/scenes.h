@@ -15,5 +15,7 @@ void MeasureStart(Figures& figures);
 void MeasureSave(Figures& figures);
 void MeasureMemory(Figures& figures);
 void MeasureBackground(Figures& figures);
+/// The game's requests to the local host, first alone, then among slow and idle connections.
+void MeasureHost(Figures& figures);
 
 }  // namespace pellora::bench

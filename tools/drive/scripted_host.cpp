@@ -14,7 +14,7 @@ struct ScriptedHost::Parts {
                  .loginKey = kLoginKey,
                  .offerwallSecret = kOfferwallSecret,
                  .now = std::move(now),
-                 .onTextMessage = [this](std::string, std::string code) {
+                 .onTextMessage = [this](std::string, std::string, std::string code) {
                    const std::scoped_lock held(codeLock);
                    lastCode = std::move(code);
                  }}) {}

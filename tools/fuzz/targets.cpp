@@ -74,12 +74,13 @@ class Client {
 
   int64_t mNow = static_cast<int64_t>(Driver::kDefaultNow);
   std::string mToken, mCode;
-  localhost::Service mService{{.signingKey = ScriptedHost::kSigningKey,
-                               .loginKey = ScriptedHost::kLoginKey,
-                               .offerwallSecret = ScriptedHost::kOfferwallSecret,
-                               .now = [this] { return mNow; },
-                               .onTextMessage = [this](const std::string&, std::string code) { mCode = code; },
-                               .rivals = 3}};
+  localhost::Service mService{
+      {.signingKey = ScriptedHost::kSigningKey,
+       .loginKey = ScriptedHost::kLoginKey,
+       .offerwallSecret = ScriptedHost::kOfferwallSecret,
+       .now = [this] { return mNow; },
+       .onTextMessage = [this](const std::string&, const std::string&, std::string code) { mCode = code; },
+       .rivals = 3}};
 };
 
 }  // namespace

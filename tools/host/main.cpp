@@ -10,6 +10,7 @@
 
 #include "localhost/local_host.h"
 #include "localhost/signing_key.h"
+#include "localhost/text.h"
 
 namespace {
 
@@ -38,8 +39,14 @@ constexpr Secret kSecrets[] = {
      "Shared with the games' offerwall stand-in, which signs its reward callbacks with it."},
 };
 
+/// The names that games may address the host by, besides its own loopback address.
+constexpr std::string_view kServedHosts = "served_hosts";
+
 std::string SettingsHelp() {
-  std::string help = "Settings:\n";
+  std::string help = fmt::format(
+      "Settings:\n  {}\n      The names, each with its port, that games reach the host by besides 127.0.0.1 and its "
+      "port, joined by commas. Requests addressed to any other, or sent from a page of any other, are refused.\n",
+      kServedHosts);
   for (const Secret& secret : kSecrets) {
     help += fmt::format(
         "  {}\n      32 letters and digits. {} Without it, one is made at the first run and kept in "
@@ -56,7 +63,10 @@ void Apply(Options& options, std::string_view setting) {
   const size_t equals = setting.find('=');
   if (equals == setting.npos) throw UsageError("--set takes KEY=VALUE");
   const std::string_view key = setting.substr(0, equals), value = setting.substr(equals + 1);
-  if (const auto* secret = std::ranges::find(kSecrets, key, &Secret::key); secret != std::end(kSecrets)) {
+  if (key == kServedHosts) {
+    options.servedHosts.clear();
+    for (const std::string_view host : Split(value, ',')) options.servedHosts.emplace_back(host);
+  } else if (const auto* secret = std::ranges::find(kSecrets, key, &Secret::key); secret != std::end(kSecrets)) {
     if (!IsSigningKey(value)) throw UsageError(fmt::format("{} must be 32 letters and digits", key));
     options.*secret->member = value;
   } else if (const SetResult result = options.Set(key, value); !result) {
@@ -80,7 +90,7 @@ void Serve(Options options) {
     options.*secret.member = KeptSigningKey(kept.back());
   }
   options.log = [](std::string line) { fmt::print(stderr, "{}\n", line); };
-  options.onTextMessage = [messages](std::string phone, std::string code) {
+  options.onTextMessage = [messages](std::string, std::string phone, std::string code) {
     std::ofstream(messages, std::ios::app) << phone << ' ' << code << '\n';
   };
 
