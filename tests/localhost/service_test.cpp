@@ -273,7 +273,7 @@ TEST_F(HostService, AFieldLongerThanTheGameEverSendsIsRefused) {
   EXPECT_EQ(User("bind/facebook_v2", token, "facebook_id=77&name=" + std::string(200, 'n') + proof)["bind"], 1);
   EXPECT_EQ(Signed("/api/user/guest_v2", "", "udid=" + std::string(128, 'u') + "&install_secret=s")["code"], 0);
 
-  const std::string offer = "user_id=1&type=chips&value=100&worth=0." + longer(32);
+  const std::string offer = "user_id=1&type=chips&value=100&worth=0." + longer(32) + "&transaction_id=t1";
   EXPECT_EQ(Post(kOfferPath.data(), offer + "&verifier=" + HmacSha256Hex(kOfferwallSecret, offer))["code"], 1005);
   ASSERT_EQ(SendCode(Owner()), 1);
   for (const auto& [field, size] : {std::pair{"payment_email", 254}, {"af_id", 160}, {"idfa", 160}}) {

@@ -156,7 +156,7 @@ void Monkey::LeaveAtAWorstMoment() {
   if (aims.empty()) {
     // Each in turn, from one that the seed draws, but the loading page, which every relaunch passes.
     aims.assign(std::begin(kMoments) + 1, std::end(kMoments));
-    std::ranges::rotate(aims, aims.begin() + mRandom.Range(0, static_cast<int>(aims.size())));
+    std::rotate(aims.begin(), aims.begin() + mRandom.Range(0, static_cast<int>(aims.size())), aims.end());
   }
   const std::string aim = aims[mAims++ % aims.size()];
   ++mMet[fmt::format("aimed at: {}", aim)];
