@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <regex>
 
 #include "board/board_test.h"
@@ -87,7 +88,9 @@ TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothi
     std::function<std::string(const std::string& records, const std::string& block)> damage;
     bool damaged = true;
   };
+  // The first relaunches the board whole, as the measure of what the same table loses with its motion.
   const Case cases[] = {
+      {"whole", [](const std::string& records, const std::string& block) { return records + block; }, false},
       {"missing", [](const std::string& records, const std::string&) { return records; }, false},
       {"another version", [&](auto& records, auto& block) { return records + withInt(block, 16, 2); }},
       {"not a number", [&](auto& records, auto& block) { return records + withInt(block, 28, 0x7fc00000); }},
@@ -98,6 +101,7 @@ TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothi
       {"an infinite pusher",
        [&](auto& records, auto& block) { return records + withInt(block, block.size() - 40, 0x7f800000); }},
   };
+  std::optional<int> wholeLoses;
   for (const Case& damage : cases) {
     SCOPED_TRACE(damage.name);
     const TempFolder data;
@@ -123,9 +127,13 @@ TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothi
     for (size_t at = log.find("left out"); at != std::string::npos; at = log.find("left out", at + 1)) ++lines;
     EXPECT_EQ(lines, damage.damaged ? 1 : 0);
     EXPECT_EQ(fs::exists(file.string() + ".damaged"), damage.damaged);
-    // With the block the table loses nothing in these seconds; without the mend it lost some 16 pieces.
+    // Without the mend it lost some 16 pieces in these seconds, where the whole board loses none or, as a compiler
+    // rounds the pile's steps otherwise, a piece that lay on the edge.
     Wait(4);
-    EXPECT_EQ(State().won + State().lost, 0);
+    const int loses = State().won + State().lost;
+    if (!wholeLoses) wholeLoses = loses;
+    EXPECT_LE(loses, *wholeLoses) << "the whole board lost " << *wholeLoses;
+    EXPECT_LE(*wholeLoses, 1);
   }
 }
 
