@@ -26,6 +26,7 @@ constexpr std::int64_t kClockSlack = 10 * 60;
 constexpr int kApplyIdBytes = 16;
 
 RunLocal<bool> awaited;
+RunLocal<int> sentCount;
 
 Json ToJson(const CashoutHold& hold) {
   return {{"offer", hold.offer}, {"cash_type", hold.cashType}, {"amount", hold.amount}, {"out", hold.outAmount},
@@ -163,8 +164,8 @@ void CashoutHold::GiveBack() {
   }
 }
 
-Settled CashoutHold::SettleBy(const std::vector<CashLog>& logs) {
-  if (Awaited()) return Settled::Nothing;
+Settled CashoutHold::SettleBy(const std::vector<CashLog>& logs, int sent) {
+  if (Awaited() || sent != Sent()) return Settled::Nothing;
   const std::optional<CashoutHold> hold = Stored();
   if (!hold) return Settled::Nothing;
   const bool listed = Lists(*hold, logs);
@@ -175,6 +176,11 @@ Settled CashoutHold::SettleBy(const std::vector<CashLog>& logs) {
 }
 
 bool CashoutHold::Awaited() { return *awaited; }
-void CashoutHold::SetAwaited(bool value) { *awaited = value; }
+void CashoutHold::SetAwaited(bool value) {
+  *awaited = value;
+  if (value) ++*sentCount;
+}
+
+int CashoutHold::Sent() { return *sentCount; }
 
 }  // namespace pellora

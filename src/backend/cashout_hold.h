@@ -46,11 +46,15 @@ struct CashoutHold {
   /// The host refused the application: what was taken goes back.
   static void GiveBack();
   /// Ends a hold whose answer never came, the way the host's history says: charged when it lists the application,
-  /// given back when it does not. Does nothing while an answer may still come in this run.
-  static Settled SettleBy(const std::vector<CashLog>& logs);
+  /// given back when it does not. Does nothing while an answer may still come in this run, nor by a history asked for
+  /// before this run's last application left, which cannot list it: `sent` is `Sent()` as it was when it was asked.
+  static Settled SettleBy(const std::vector<CashLog>& logs, int sent);
   /// Whether this run waits for the answer to an application.
   static bool Awaited();
+  /// Waiting for an answer means that an application has left, and counts it.
   static void SetAwaited(bool awaited);
+  /// How many applications this run has sent.
+  static int Sent();
 };
 
 }  // namespace pellora

@@ -91,14 +91,16 @@ void GServer::RequestCashoutLogs(std::function<void(Settled)> then, Action faile
   form["token"] = Server2::GetAuthToken();
   Post(
       "/api/cash_apply_list", std::move(form),
-      [then = std::move(then)](const std::string& answer) {
-        const Settled settled = GetInstance().LoadCashLogs(answer);
+      [then = std::move(then), sent = CashoutHold::Sent()](const std::string& answer) {
+        const Settled settled = GetInstance().LoadCashLogs(answer, sent);
         if (then) then(settled);
       },
       std::move(failed));
 }
 
-Settled GServer::LoadCashLogs(const std::string& answer) {
+Settled GServer::LoadCashLogs(const std::string& answer) { return LoadCashLogs(answer, CashoutHold::Sent()); }
+
+Settled GServer::LoadCashLogs(const std::string& answer, int sent) {
   const Json object = json::Parse(answer);
   const Json& list = json::Member(object, "data");
   if (json::Int(object, "status") != 1 || !(list.is_array() || list.empty())) return Settled::Nothing;
@@ -106,7 +108,7 @@ Settled GServer::LoadCashLogs(const std::string& answer) {
   for (const Json& element : list) {
     if (CashLog log; log.Load(element)) mCashLogs.push_back(std::move(log));
   }
-  return CashoutHold::SettleBy(mCashLogs);
+  return CashoutHold::SettleBy(mCashLogs, sent);
 }
 
 void GServer::SubmitGroup(const std::string& group) {

@@ -77,8 +77,10 @@ class GServer {
   /// `then`, when given, hears what the answer settled; `failed` runs when no answer comes.
   void RequestCashoutLogs(std::function<void(Settled)> then = {}, Action failed = {});
   /// Takes the answer to that request; any but a successful one leaves the history as it was. A successful one also
-  /// settles an application whose answer never came.
+  /// settles an application whose answer never came, when it was asked for after that application left: `sent` is
+  /// the run's count of applications when it was asked for (CashoutHold::Sent), the present one when left out.
   Settled LoadCashLogs(const std::string& answer);
+  Settled LoadCashLogs(const std::string& answer, int sent);
   /// Reports the config group, once per install.
   static void SubmitGroup(const std::string& group);
 

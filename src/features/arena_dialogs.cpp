@@ -178,9 +178,9 @@ void ArenaYesterdayDialog::OnClainClicked() {
   // The dialog may be gone when the answer comes, and the prize must not go with it.
   SaveMoment::AfterSave([dateDay = DateDay_, refresh = Action(Guarded([this] { UpdateBalances(); }))] {
     if (Server2* server = Server2::Singleton())
-      server->ArenaClaim(dateDay, [refresh](bool granted) {
+      server->ArenaClaim(dateDay, [dateDay, refresh](bool granted) {
         HideBusy();
-        ArenaClaimNote::Answered(granted, refresh);
+        ArenaClaimNote::Answered(dateDay, granted, refresh);
       });
   });
 }
@@ -188,7 +188,8 @@ void ArenaYesterdayDialog::OnClainClicked() {
 void ArenaYesterdayDialog::ClaimAgain() {
   const std::optional<ArenaClaimNote> noted = ArenaClaimNote::Stored();
   if (!noted || noted->credited) return;
-  Server2::Singleton()->ArenaClaim(noted->dateDay, [](bool granted) { ArenaClaimNote::Answered(granted, {}); });
+  Server2::Singleton()->ArenaClaim(
+      noted->dateDay, [dateDay = noted->dateDay](bool granted) { ArenaClaimNote::Answered(dateDay, granted, {}); });
 }
 
 std::optional<ArenaClaimNote> ArenaClaimNote::Stored() {
@@ -212,9 +213,9 @@ void ArenaClaimNote::Store() const {
   LocalStorage::Save();
 }
 
-void ArenaClaimNote::Answered(bool granted, const Action& refresh) {
+void ArenaClaimNote::Answered(const std::string& dateDay, bool granted, const Action& refresh) {
   std::optional<ArenaClaimNote> noted = Stored();
-  if (!noted || noted->credited) return;
+  if (!noted || noted->credited || noted->dateDay != dateDay) return;
   if (!granted) {
     LocalStorage::SetString(kKey, "");
     LocalStorage::Save();

@@ -93,8 +93,9 @@ struct ArenaClaimNote {
   /// A damaged note is set aside, with a line in the log, and read as none.
   static std::optional<ArenaClaimNote> Stored();
   void Store() const;
-  /// Credits the host's answer to the claim that is noted and not yet credited.
-  static void Answered(bool granted, const Action& refresh);
+  /// Credits the host's answer about the day's claim, when that claim is the one noted and not yet credited. An answer
+  /// about another day's claim, one that a login asked again, leaves a newer claim alone.
+  static void Answered(const std::string& dateDay, bool granted, const Action& refresh);
 };
 
 class ArenaYesterdayDialog final : public ArenaPage {

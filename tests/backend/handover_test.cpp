@@ -141,6 +141,24 @@ TEST_F(HandoverTest, AnArenaPrizeIsCreditedOnceWhateverMomentTheGameIsLeftAt) {
   EXPECT_FALSE(CanClick("Claim"));
 }
 
+// A claim of an earlier day, asked again at a login, is answered only after the player has claimed yesterday's prize:
+// that answer is about its own day, and leaves the new claim and the prize that the host hands over for it alone.
+TEST_F(HandoverTest, AnAnswerAboutAnEarlierDaysClaimLeavesTheNewOneAlone) {
+  WinADay();
+  Launch();
+  ASSERT_TRUE(WaitUntil([this] { return CanClick("Claim"); }));
+  // A claim of some days ago whose answer never came; the host pays no such day any more.
+  LocalStorage::SetString("ARENA_CLAIM", R"({"date_day":"20260309","rank":1,"credited":false})");
+  ArenaYesterdayDialog::ClaimAgain();
+  Click("Claim");
+  Settle();
+  EXPECT_EQ(host.Count(kClaimPath), 2);
+  EXPECT_FLOAT_EQ(PUtils::GetUSDNumber(), 10);
+  Relaunch();
+  Settle();
+  EXPECT_FLOAT_EQ(PUtils::GetUSDNumber(), 10) << "credited once";
+}
+
 // Damaged notes are set aside with one line each; what can be read of them still counts.
 TEST_F(HandoverTest, ADamagedNoteIsSetAsideAndWhatCanBeReadOfItIsKept) {
   host.AnswerData(kConfirmPath, R"("1,7")");

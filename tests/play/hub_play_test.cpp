@@ -1,10 +1,12 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <list>
 #include <regex>
+#include <thread>
 
 #include "backend/backend_test.h"
 #include "backend/cashout_hold.h"
@@ -618,6 +620,63 @@ TEST_F(CashoutRequests, ALostAnswerIsSettledOnlyByTheApplicationThatCarriesItsId
     EXPECT_EQ(State().chips, charged ? 0 : 1'000'000);
     Quit();
   }
+}
+
+// A history asked for before the application left (as the admin login asks) answers only after its answer was lost:
+// it cannot know of the application, and leaves the hold to the history asked for then.
+TEST_F(CashoutRequests, AHistoryAskedForBeforeTheApplicationLeftDoesNotSettleIt) {
+  static constexpr char kHistoryPath[] = "/api/cash_apply_list";
+  // Requests go out side by side, as they do in the game, so the game is given real time for their answers. The first
+  // launch, which waits for the host's word on an old save, is left in step.
+  Launch();
+  Quit();
+  workers = Workers::Mode::Free;
+  const auto eventually = [this](const std::function<bool()>& done) {
+    for (int frame = 0; frame < 500 && !done(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Wait(0.02);
+    }
+    return done();
+  };
+  LaunchWith(1'000'000);
+  PUtils::SetAllowAddChips(false);
+  ASSERT_TRUE(eventually([this] { return Server().IsLoggedIn() && host.Count(kHistoryPath) > 0; }));
+  AskForCode("GiftCard");
+  ASSERT_TRUE(eventually([this] { return !host.LastCode().empty(); }));
+  Fill("Code", host.LastCode());
+
+  std::atomic<int> histories = 0;
+  std::atomic<bool> staleHeld = false, release = false;
+  host.Watch(kHistoryPath, [&](const ScriptedHost::Seen&, bool answered) {
+    if (!answered) return;
+    if (++histories == 1) {
+      staleHeld = true;
+      release.wait(false);
+    } else {
+      // The late answer lands first.
+      release = true;
+      release.notify_all();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+  });
+  // The application goes in, and its answer is lost on the way back.
+  host.Watch(kApplyPath, [this](const ScriptedHost::Seen& request, bool answered) {
+    if (!answered) host.Service().Handle({"POST", kApplyPath, request.token, request.fields});
+  });
+  host.Answer(kApplyPath, "<html>");
+  GServer::GetInstance().RequestCashoutLogs();
+  ASSERT_TRUE(eventually([&] { return staleHeld.load(); }));
+  Click("Verify");
+  EXPECT_TRUE(eventually([&] { return histories == 2 && !CashoutHold::Pending(); }));
+  release = true;
+  release.notify_all();
+  host.Watch(kHistoryPath, {});
+  host.Watch(kApplyPath, {});
+  host.AnswerAsUsual(kApplyPath);
+
+  ASSERT_TRUE(eventually([this] { return host.Count(kReportPath) > 0; })) << "the record host hears of the charge";
+  EXPECT_EQ(State().chips, 0);
+  EXPECT_THAT(Dialogs(), Contains("CashOutSuccessfullyDialog"));
 }
 
 TEST_F(CashoutRequests, OnlyARefusedCodeIsCalledWrong) {
