@@ -79,8 +79,9 @@ class Ranking {
 
   Ranking(Call& call, int64_t day, Caller caller = Caller::Always) : mEntries(Rivals(call, day)) {
     const auto players = call.db.Query(
-        "SELECT id, name, picture, points FROM accounts LEFT JOIN scores ON account = id AND day = ? "
-        "WHERE points > 0 OR id = ? ORDER BY id",
+        // Those who scored are found through the day's scores, not by a look at every account.
+        "SELECT id, name, picture, points FROM accounts LEFT JOIN scores ON account = id AND day = ?1 "
+        "WHERE id IN (SELECT account FROM scores WHERE day = ?1 AND points > 0) OR id = ?2 ORDER BY id",
         {day, caller == Caller::Always ? call.account : 0});
     for (const Database::Row& row : players) {
       Entry& entry = mEntries.emplace_back(Entry{row.Int(0), row.Text(1), row.Text(2), row.Int(3)});

@@ -62,6 +62,8 @@ constexpr const char* kIndexes = R"(
   CREATE INDEX IF NOT EXISTS accounts_by_udid ON accounts (udid);
   CREATE INDEX IF NOT EXISTS offers_by_account ON offers (account, paid);
   CREATE INDEX IF NOT EXISTS applications_by_udid ON applications (udid);
+  CREATE INDEX IF NOT EXISTS applications_by_account ON applications (account);
+  CREATE INDEX IF NOT EXISTS scores_by_account ON scores (account);
   CREATE INDEX IF NOT EXISTS access_tokens_by_expiry ON access_tokens (expires);
   CREATE INDEX IF NOT EXISTS verify_codes_by_expiry ON verify_codes (expires);
   CREATE INDEX IF NOT EXISTS verify_sends_by_udid ON verify_sends (udid, phone);
