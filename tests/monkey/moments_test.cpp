@@ -58,7 +58,7 @@ TEST_F(MomentsTest, MoneyThatCrossesToTheHostIsSeenAsItLeavesAndAsItsAnswerLands
   EXPECT_FALSE(CashoutHold::Awaited());
 
   ASSERT_TRUE(Reach("offer leaves", 20));
-  EXPECT_EQ(Host().paidOffers, 1);
+  EXPECT_EQ(Host().paidOffers.size(), 1u);
   EXPECT_EQ(Statistics::Instance().TapjoyRevenue(), 0);
   ASSERT_TRUE(WaitUntil([] { return std::ranges::count(monkey::MomentsNow(), "offer answer") > 0; }, 1));
   EXPECT_GT(Statistics::Instance().TapjoyRevenue(), 0);
@@ -72,29 +72,41 @@ TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
     const char* what;
     HostTables host;
     std::vector<monkey::SeenHold> holds;
-    int64_t bookedOffers, bookedArena;
+    monkey::StoreLedger store;
     bool passes;
   };
   HostTables application, paid, arena;
   application.applications[1] = 1;
-  paid.paidOffers = paid.offers = 1;
-  paid.paidOfferCents = paid.offeredCents = 50;
+  paid.paidOffers = {{"7", 50, 5000}};
+  paid.offers = 1;
+  paid.offeredCents = 50;
   arena.arenaClaims = 1;
+  const monkey::StoreLedger none;
+  monkey::StoreLedger booked, bookedTwice, claimed, claimedOther, arenaBooked, arenaClaimed;
+  booked.bookedOfferCents = 50;
+  bookedTwice.bookedOfferCents = 100;
+  claimed.claimedOffers = {"7"};
+  claimedOther.claimedOffers = {"8"};
+  arenaBooked.bookedArenaCents = 1000;
+  arenaClaimed.arenaClaimed = true;
   const Case cases[] = {
-      {"an application whose hold never reached the store", application, {}, 0, 0, false},
-      {"an application with its hold", application, {{100, 1}}, 0, 0, true},
-      {"a hold of another cash type", application, {{100, 2}}, 0, 0, false},
-      {"a reward paid at the host and not booked", paid, {}, 0, 0, false},
-      {"a reward paid and booked", paid, {}, 50, 0, true},
-      {"a reward booked twice", paid, {}, 100, 0, false},
-      {"an arena prize claimed and not booked", arena, {}, 0, 0, false},
-      {"an arena prize claimed and booked", arena, {}, 0, 1000, true},
+      {"an application whose hold never reached the store", application, {}, none, false},
+      {"an application with its hold", application, {{100, 1}}, none, true},
+      {"a hold of another cash type", application, {{100, 2}}, none, false},
+      {"a reward paid at the host and not booked", paid, {}, none, false},
+      {"a reward paid and booked", paid, {}, booked, true},
+      {"a reward paid and still claimed, to be handed over again", paid, {}, claimed, true},
+      {"a reward paid while another is claimed", paid, {}, claimedOther, false},
+      {"a reward booked twice", paid, {}, bookedTwice, false},
+      {"an arena prize claimed and not booked", arena, {}, none, false},
+      {"an arena prize claimed and booked", arena, {}, arenaBooked, true},
+      {"an arena prize whose claim the store notes, to be claimed again", arena, {}, arenaClaimed, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     bool held = true;
     try {
-      monkey::CheckHostAgainstStore(c.host, c.holds, c.bookedOffers, c.bookedArena);
+      monkey::CheckHostAgainstStore(c.host, c.holds, c.store);
     } catch (const std::runtime_error&) {
       held = false;
     }

@@ -94,7 +94,7 @@ struct Player {
       if (moment.starts_with("offer")) {
         SaveMoment::Now();
         Journal::Shared().NoteOffer(true, PUtils::GetStarNumber() - PUtils::GetChipGot(),
-                                    monkey::HostTables::Read(driver.settings.dataFolder).paidOfferChips);
+                                    monkey::HostTables::Read(driver.settings.dataFolder).PaidOfferChips());
       }
       monkey::Approach(driver, moment, random);
     } catch (const std::runtime_error& covered) {
@@ -139,10 +139,12 @@ void CheckHost(const Settings& settings) {
   std::vector<monkey::SeenHold> holds(Journal::Shared().Holds().begin(), Journal::Shared().Holds().end());
   if (const auto stored = monkey::StoredHold()) holds.push_back(*stored);
   const monkey::HostTables host = monkey::HostTables::Read(settings.dataFolder);
-  monkey::CheckHostAgainstStore(host, holds, monkey::BookedOfferCents(), monkey::BookedArenaCents());
+  const monkey::StoreLedger store = monkey::StoreLedger::Read();
+  monkey::CheckHostAgainstStore(host, holds, store);
   const Journal::Entry& offer = Journal::Shared().Last();
   if (!offer.offerLeft) return;
-  const int64_t handedOver = host.paidOfferChips - offer.paidOfferChipsAtOffer;
+  // What the store still claims is handed over again, and credited then.
+  const int64_t handedOver = host.PaidOfferChips(store.claimedOffers) - offer.paidOfferChipsAtOffer;
   const int64_t unearned = PUtils::GetStarNumber() - PUtils::GetChipGot();
   if (handedOver > 0 && unearned < offer.unearnedAtOffer + handedOver) {
     throw std::runtime_error(

@@ -74,14 +74,12 @@ HostTables HostTables::Read(const fs::path& dataFolder) {
   if (!fs::exists(file)) return tables;
   HostFile host(file);
   host.Each("SELECT cash_type FROM applications", [&](auto, auto number) { ++tables.applications[number(0)]; });
-  host.Each("SELECT value, worth, paid, type FROM offers", [&](auto text, auto number) {
+  host.Each("SELECT value, worth, paid, type, id FROM offers", [&](auto text, auto number) {
     const int64_t cents = Cents(text(1));
     ++tables.offers;
     tables.offeredCents += cents;
     if (number(2) == 0) return;
-    ++tables.paidOffers;
-    tables.paidOfferCents += cents;
-    if (text(3) == "chips") tables.paidOfferChips += number(0);
+    tables.paidOffers.push_back({text(4), cents, text(3) == "chips" ? number(0) : 0});
   });
   host.Each("SELECT count(*) FROM scores WHERE claimed", [&](auto, auto number) { tables.arenaClaims = number(0); });
   return tables;
@@ -96,11 +94,30 @@ std::optional<SeenHold> StoredHold() {
   return SeenHold{hold["sent"].get<int64_t>(), hold["cash_type"].get<int>()};
 }
 
-int64_t BookedOfferCents() { return StoredStatistic("tapjoy_revenue"); }
-int64_t BookedArenaCents() { return StoredStatistic("arena_money"); }
+int64_t HostTables::PaidOfferChips(const std::set<std::string>& claimed) const {
+  int64_t chips = 0;
+  for (const PaidOffer& offer : paidOffers) {
+    if (!claimed.contains(offer.id)) chips += offer.chips;
+  }
+  return chips;
+}
 
-void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> holdsStored, int64_t bookedOfferCents,
-                           int64_t bookedArenaCents) {
+StoreLedger StoreLedger::Read() {
+  StoreLedger store{StoredStatistic("tapjoy_revenue"), StoredStatistic("arena_money"), {}, false};
+  const nlohmann::json claims = nlohmann::json::parse(Prefs::GetString("TAPJOY_CLAIMS"), nullptr, false);
+  if (claims.is_array()) {
+    for (const nlohmann::json& claim : claims) {
+      if (claim.is_object() && claim.contains("id") && claim["id"].is_string()) {
+        store.claimedOffers.insert(claim["id"].get<std::string>());
+      }
+    }
+  }
+  const nlohmann::json arena = nlohmann::json::parse(Prefs::GetString("ARENA_CLAIM"), nullptr, false);
+  store.arenaClaimed = arena.is_object() && arena.contains("credited") && arena["credited"] == false;
+  return store;
+}
+
+void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> holdsStored, const StoreLedger& store) {
   for (const auto& [cashType, count] : host.applications) {
     const auto held = std::ranges::count(holdsStored, cashType, &SeenHold::cashType);
     if (held < count) {
@@ -110,20 +127,27 @@ void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> hol
                       count, cashType, held));
     }
   }
-  // A cent a reward for the rounding of each.
-  if (bookedOfferCents + host.paidOffers < host.paidOfferCents) {
+  // Those that the store still claims are handed over again; a cent a reward for the rounding of each.
+  int64_t paidCents = 0;
+  int paid = 0;
+  for (const HostTables::PaidOffer& offer : host.paidOffers) {
+    if (store.claimedOffers.contains(offer.id)) continue;
+    paidCents += offer.cents;
+    ++paid;
+  }
+  if (store.bookedOfferCents + paid < paidCents) {
     throw std::runtime_error(
         fmt::format("the host counts {} offerwall rewards worth {} cents as handed over, but the "
                     "store booked {} cents of them",
-                    host.paidOffers, host.paidOfferCents, bookedOfferCents));
+                    paid, paidCents, store.bookedOfferCents));
   }
-  if (bookedOfferCents > host.offeredCents + host.offers) {
+  if (store.bookedOfferCents > host.offeredCents + host.offers) {
     throw std::runtime_error(
         fmt::format("the store booked offerwall rewards worth {} cents, but the host was told of {} "
                     "cents in all",
-                    bookedOfferCents, host.offeredCents));
+                    store.bookedOfferCents, host.offeredCents));
   }
-  if (host.arenaClaims > 0 && bookedArenaCents == 0) {
+  if (host.arenaClaims > 0 && store.bookedArenaCents == 0 && !store.arenaClaimed) {
     throw std::runtime_error(
         fmt::format("the host counts {} arena prizes as handed over, but the store has none", host.arenaClaims));
   }

@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace pellora::monkey {
 
@@ -16,11 +18,18 @@ struct HostTables {
 
   /// Cash-out applications, by cash type.
   std::map<int, int> applications;
-  /// Offerwall rewards: those that the host counts as handed over, and all it was told of, by worth in cents.
-  int64_t paidOfferCents = 0, offeredCents = 0;
-  int paidOffers = 0, offers = 0;
-  /// The chips of the rewards that the host counts as handed over.
-  int64_t paidOfferChips = 0;
+  /// An offerwall reward that the host counts as handed over.
+  struct PaidOffer {
+    std::string id;
+    int64_t cents = 0, chips = 0;
+  };
+  std::vector<PaidOffer> paidOffers;
+  /// All the offerwall rewards that it was told of, by worth in cents.
+  int64_t offeredCents = 0;
+  int offers = 0;
+
+  /// The chips of the rewards that the host counts as handed over, but those whose ids are in `claimed`.
+  int64_t PaidOfferChips(const std::set<std::string>& claimed = {}) const;
   /// Arena days whose prize the host counts as handed over.
   int arenaClaims = 0;
 };
@@ -34,14 +43,23 @@ struct SeenHold {
 
 /// Read from the open stored settings, raw, so that nothing is set aside by the reading.
 std::optional<SeenHold> StoredHold();
-/// The offerwall rewards that the store has booked, in cents of what they earned, and the arena prizes in cents.
-int64_t BookedOfferCents();
-int64_t BookedArenaCents();
+
+/// What the open stored settings hold of the money that the host hands over once.
+struct StoreLedger {
+  static StoreLedger Read();
+
+  /// The offerwall rewards that the store has booked, in cents of what they earned, and the arena prizes in cents.
+  int64_t bookedOfferCents = 0, bookedArenaCents = 0;
+  /// The offerwall rewards that the game has asked the host for and not yet credited: the host hands them over to this
+  /// device again, and the game credits them then.
+  std::set<std::string> claimedOffers;
+  /// An arena prize claimed and not yet credited, which the game claims again at its next login.
+  bool arenaClaimed = false;
+};
 
 /// Throws one line unless every application at the host has a hold that reached the store (which the host's history
-/// then settles), every reward that the host counts as handed over is booked in the store, and the store books no more
-/// than the host was ever told of.
-void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> holdsStored, int64_t bookedOfferCents,
-                           int64_t bookedArenaCents);
+/// then settles), every reward that the host counts as handed over is booked in the store or still claimed there (to
+/// be handed over again), and the store books no more than the host was ever told of.
+void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> holdsStored, const StoreLedger& store);
 
 }  // namespace pellora::monkey

@@ -220,8 +220,7 @@ void Monkey::QuitAndLaunch() {
     if (const Kept found = Kept::Read(); !(found == kept)) {
       throw std::runtime_error(fmt::format("quit with {}, relaunched with {}", kept.Text(), found.Text()));
     }
-    CheckHostAgainstStore(HostTables::Read(mDriver.settings.dataFolder), holdsSeen, BookedOfferCents(),
-                          BookedArenaCents());
+    CheckHostAgainstStore(HostTables::Read(mDriver.settings.dataFolder), holdsSeen, StoreLedger::Read());
   });
 }
 
