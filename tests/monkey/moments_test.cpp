@@ -4,8 +4,11 @@
 #include <list>
 
 #include "backend/cashout_hold.h"
+#include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "monkey/host_ledger.h"
+#include "slots/hot_mode.h"
+#include "slots/rlx_machine.h"
 #include "support/game_test.h"
 
 namespace pellora {
@@ -22,10 +25,11 @@ class MomentsTest : public GameTest {
   }
 
   /// Makes for the moment on a fresh install and runs until it holds; false when it never does.
-  bool Reach(std::string_view moment, double seconds) {
+  bool Reach(std::string_view moment, double seconds, const Action& before = {}) {
     Quit();
     settings.dataFolder = installs.emplace_back().Path();
     Launch();
+    if (before) before();
     RandomSource random(1);
     monkey::Approach(*this, moment, random);
     return WaitUntil([&] { return std::ranges::count(monkey::MomentsNow(), moment) > 0; }, seconds);
@@ -46,6 +50,25 @@ TEST_F(MomentsTest, EachWayLeadsToItsMoment) {
                                         {"fever summary", 70}}) {
     SCOPED_TRACE(moment);
     EXPECT_TRUE(Reach(moment, seconds));
+  }
+}
+
+// A spin's draw is made as it starts: spins queued before the tower's, or held back by a fever, took its seeded draw,
+// and a long queue draws no tower at all.
+TEST_F(MomentsTest, TheWayToATowerWaitsForTheSpinsAndTheFeverBeforeIt) {
+  // Not the install's first spin, which always raises a tower.
+  const auto spins = [](int count) {
+    if (PUtils::GetSlotNum() == 0) PUtils::IncSlotNum();
+    for (int spin = 0; spin < count; ++spin) RLXMachine::Singleton()->StartRLX();
+  };
+  const std::pair<const char*, Action> cases[] = {
+      {"a long queue", [&] { spins(11); }},
+      {"a spin under way", [&] { spins(1); }},
+      {"a fever", [&] { HotMode::Singleton()->AddPower(HotMode::POWERS[1], true), spins(1); }},
+  };
+  for (const auto& [what, before] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(Reach("tower", 150, before));
   }
 }
 
