@@ -97,6 +97,8 @@ TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
     std::vector<monkey::SeenHold> holds;
     monkey::StoreLedger store;
     bool passes;
+    /// A pass that rests on a claim, which holds only once the game credits it: the kill tool waits for that.
+    bool owed = false;
   };
   HostTables application, paid, arena;
   application.applications[1] = 1;
@@ -118,12 +120,12 @@ TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
       {"a hold of another cash type", application, {{100, 2}}, none, false},
       {"a reward paid at the host and not booked", paid, {}, none, false},
       {"a reward paid and booked", paid, {}, booked, true},
-      {"a reward paid and still claimed, to be handed over again", paid, {}, claimed, true},
+      {"a reward paid and still claimed, to be handed over again", paid, {}, claimed, true, true},
       {"a reward paid while another is claimed", paid, {}, claimedOther, false},
       {"a reward booked twice", paid, {}, bookedTwice, false},
       {"an arena prize claimed and not booked", arena, {}, none, false},
       {"an arena prize claimed and booked", arena, {}, arenaBooked, true},
-      {"an arena prize whose claim the store notes, to be claimed again", arena, {}, arenaClaimed, true},
+      {"an arena prize whose claim the store notes, to be claimed again", arena, {}, arenaClaimed, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -134,6 +136,7 @@ TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
       held = false;
     }
     EXPECT_EQ(held, c.passes);
+    EXPECT_EQ(monkey::StillClaimed(c.host, c.store), c.owed);
   }
 }
 
