@@ -169,9 +169,14 @@ Outcome Read(DataStream& stream, const std::unordered_map<int, Node*>& restored)
     node.SetRotation(entry.rotation);
     body->RestoreMotion(entry.motion);
   }
-  if (Pusher* pusher = Pusher::Singleton(); pusher && block.pusher) pusher->RestorePhase(*block.pusher);
-  if (SlotCollision* pocket = SlotCollision::Singleton(); pocket && block.pocket) pocket->RestorePhase(*block.pocket);
-  return Outcome::Applied;
+  Pusher* pusher = Pusher::Singleton();
+  const bool pusherKept = !pusher || !block.pusher || pusher->RestorePhase(*block.pusher);
+  SlotCollision* pocket = SlotCollision::Singleton();
+  const bool pocketKept = !pocket || !block.pocket || pocket->RestorePhase(*block.pocket);
+  if (pusherKept && pocketKept) return Outcome::Applied;
+  // The pieces' motion holds; a pusher that lost its phase stands where they show it stood, as without a block.
+  if (!pusherKept) PlacePusher(restored);
+  return Outcome::PartlyApplied;
 }
 
 void PlacePusher(const std::unordered_map<int, Node*>& restored) {

@@ -25,6 +25,9 @@ enum class Outcome {
   Missing,
   /// Cut short, foreign, of another version or holding absurd values; left out whole, with a log line.
   Damaged,
+  /// Read whole, but the pusher's or the pocket's phase makes no sense here: that part is left out, with a log line,
+  /// and a pusher without its phase is placed as `PlacePusher` places it.
+  PartlyApplied,
 };
 
 /// Reads the block, if the stream holds one after its records, and applies it to the objects restored from them, by

@@ -141,9 +141,9 @@ void GameMain::ReloadScene(DataStream& stream, bool savedBoard) {
   }
   const board_motion::Outcome motion = board_motion::Read(stream, restored);
   if (!savedBoard || motion == board_motion::Outcome::Applied) return;
-  board_motion::PlacePusher(restored);
+  if (motion != board_motion::Outcome::PartlyApplied) board_motion::PlacePusher(restored);
   // The board is whole and plays on; the damaged file is kept for a look at what went wrong.
-  if (motion == board_motion::Outcome::Damaged) DataFolder::CopyAside(board_file::Path());
+  if (motion != board_motion::Outcome::Missing) DataFolder::CopyAside(board_file::Path());
 }
 
 void GameMain::ReloadScene() {

@@ -58,7 +58,7 @@ Pusher::Phase Pusher::SavedPhase() const {
           node().LocalScale().x};
 }
 
-void Pusher::RestorePhase(const Phase& phase) {
+bool Pusher::RestorePhase(const Phase& phase) {
   // A block can be only so far from its rest, and no stroke lasts long.
   constexpr float kMostTravel = 20;
   constexpr float kMostTime = 60;
@@ -68,8 +68,8 @@ void Pusher::RestorePhase(const Phase& phase) {
                      std::abs(phase.length) <= kMostTravel && near(phase.startZ) && near(phase.z) &&
                      phase.widthScale > 0 && phase.widthScale <= kLongPushWidth;
   if (!sound) {
-    log::Error("The pusher's saved phase is left out, and the pusher starts its strokes afresh");
-    return;
+    log::Error("The pusher's saved phase is left out, and the pusher goes on from where the pieces show it stood");
+    return false;
   }
   mStroke = static_cast<Stroke>(phase.stroke);
   mTime = phase.time;
@@ -81,6 +81,7 @@ void Pusher::RestorePhase(const Phase& phase) {
   const bool pushing = mStroke == Stroke::LongWait || mStroke == Stroke::LongForward || mStroke == Stroke::LongReturn;
   mLongPush = {};
   mLongPush.requested = mLongPush.unclaimed = pushing;
+  return true;
 }
 
 void Pusher::StandAt(float z) {

@@ -39,8 +39,8 @@ class Pusher final : public Component {
   };
   Phase SavedPhase() const;
   /// Goes on from a saved phase. A long push that was under way goes on too, and the next request for one takes it
-  /// over. A phase that makes no sense here is ignored.
-  void RestorePhase(const Phase& phase);
+  /// over. A phase that makes no sense here is ignored, with a log line, and answers false.
+  bool RestorePhase(const Phase& phase);
   /// For a board whose phase is lost: goes on from a forward stroke with the block's centre at `z`, within its stroke.
   void StandAt(float z);
 

@@ -34,8 +34,12 @@ void Resume(const PendingPrizes::Entry& entry) {
 
 Routine ResumeLeftPrizes(std::vector<int> ids) {
   while (LoadingPageCovers()) co_await NextFrame();
-  for (const int id : ids) {
-    if (const PendingPrizes::Entry* entry = PendingPrizes::Find(id)) Resume(PendingPrizes::Entry(*entry));
+  // A fever first, so that the spins queued before it wait for its end again, as they did before the quit.
+  for (const bool fevers : {true, false}) {
+    for (const int id : ids) {
+      const PendingPrizes::Entry* entry = PendingPrizes::Find(id);
+      if (entry && (entry->kind == PendingPrizes::Kind::Fever) == fevers) Resume(PendingPrizes::Entry(*entry));
+    }
   }
 }
 

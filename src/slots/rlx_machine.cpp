@@ -93,7 +93,10 @@ void RLXMachine::Enqueue(int pendingId) {
   mSpins.push_back(pendingId);
   getSlotTip->SetSlotNum(Cache::AddInt(kPending, 1));
   getSlotTip->Play();
-  if (!isSpinning && !HotMode::Runs()) StartRLXInner();
+  // One that had started before a fever goes on in it, as it did before the quit; the rest wait for its end.
+  const PendingPrizes::Entry* spin = PendingPrizes::Find(pendingId);
+  const bool started = spin && !spin->result.empty();
+  if (!isSpinning && (!HotMode::Runs() || started)) StartRLXInner();
   // After the draw, so that the sound's choice of clip leaves the draw as the random source would give it.
   Common::PlaySoundEffect("Game:getSlot");
 }

@@ -64,10 +64,13 @@ SlotCollision::Phase SlotCollision::SavedPhase() const {
   return {node().LocalPosition().x, moveRight, turned};
 }
 
-void SlotCollision::RestorePhase(const Phase& phase) {
+bool SlotCollision::RestorePhase(const Phase& phase) {
   const bool sound = phase.x >= std::min(leftPos, rightPos) && phase.x <= std::max(leftPos, rightPos) &&
                      phase.turned >= -1 && phase.turned <= 2 * kTurnTime;
-  if (!sound) return;
+  if (!sound) {
+    Logger::Error("The pocket's saved place is left out, and the pocket slides on from where it starts");
+    return false;
+  }
   tween::Kill(node());
   Vec3 position = node().LocalPosition();
   position.x = phase.x;
@@ -76,6 +79,7 @@ void SlotCollision::RestorePhase(const Phase& phase) {
   moveRight = phase.moveRight;
   moving = phase.turned < 0;
   mTurnToFinish = phase.turned < 0 ? -1 : phase.turned;
+  return true;
 }
 
 void SlotCollision::FinishTurn(float turned) {

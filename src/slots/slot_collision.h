@@ -31,8 +31,9 @@ class SlotCollision final : public ScoreCollision {
     float turned = -1;
   };
   Phase SavedPhase() const;
-  /// Goes on from a saved phase once the table is no longer held. A phase that makes no sense here is ignored.
-  void RestorePhase(const Phase& phase);
+  /// Goes on from a saved phase once the table is no longer held. A phase that makes no sense here is ignored, with a
+  /// log line, and answers false.
+  bool RestorePhase(const Phase& phase);
 
  private:
   void Awake() override;

@@ -81,8 +81,8 @@ TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothi
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
     return bytes;
   };
-  // The block opens with its tag, then its version, its count, and the first piece's id and position; the pusher's six
-  // numbers and the pocket's three end it.
+  // The block opens with its tag, then its version, its count, and the first piece's id and position; the pusher's
+  // stroke and six numbers and the pocket's three end it.
   struct Case {
     const char* name;
     std::function<std::string(const std::string& records, const std::string& block)> damage;
@@ -100,6 +100,11 @@ TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothi
        [](auto& records, auto& block) { return records + std::string("\0\x0epellora.motiom", 16) + block.substr(16); }},
       {"an infinite pusher",
        [&](auto& records, auto& block) { return records + withInt(block, block.size() - 40, 0x7f800000); }},
+      // Read whole, but no stroke of this pusher, or a place off the pocket's track.
+      {"a stroke that is none",
+       [&](auto& records, auto& block) { return records + withInt(block, block.size() - 44, 9); }},
+      {"a pocket off its track",
+       [&](auto& records, auto& block) { return records + withInt(block, block.size() - 12, 0x43fa0000); }},
   };
   std::optional<int> wholeLoses;
   for (const Case& damage : cases) {

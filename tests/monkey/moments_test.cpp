@@ -4,8 +4,11 @@
 #include <list>
 
 #include "backend/cashout_hold.h"
+#include "foundation/putils.h"
 #include "foundation/statistics.h"
 #include "monkey/host_ledger.h"
+#include "slots/hot_mode.h"
+#include "slots/rlx_machine.h"
 #include "support/game_test.h"
 
 namespace pellora {
@@ -22,10 +25,11 @@ class MomentsTest : public GameTest {
   }
 
   /// Makes for the moment on a fresh install and runs until it holds; false when it never does.
-  bool Reach(std::string_view moment, double seconds) {
+  bool Reach(std::string_view moment, double seconds, const Action& before = {}) {
     Quit();
     settings.dataFolder = installs.emplace_back().Path();
     Launch();
+    if (before) before();
     RandomSource random(1);
     monkey::Approach(*this, moment, random);
     return WaitUntil([&] { return std::ranges::count(monkey::MomentsNow(), moment) > 0; }, seconds);
@@ -46,6 +50,25 @@ TEST_F(MomentsTest, EachWayLeadsToItsMoment) {
                                         {"fever summary", 70}}) {
     SCOPED_TRACE(moment);
     EXPECT_TRUE(Reach(moment, seconds));
+  }
+}
+
+// A spin's draw is made as it starts: spins queued before the tower's, or held back by a fever, took its seeded draw,
+// and a long queue draws no tower at all.
+TEST_F(MomentsTest, TheWayToATowerWaitsForTheSpinsAndTheFeverBeforeIt) {
+  // Not the install's first spin, which always raises a tower.
+  const auto spins = [](int count) {
+    if (PUtils::GetSlotNum() == 0) PUtils::IncSlotNum();
+    for (int spin = 0; spin < count; ++spin) RLXMachine::Singleton()->StartRLX();
+  };
+  const std::pair<const char*, Action> cases[] = {
+      {"a long queue", [&] { spins(11); }},
+      {"a spin under way", [&] { spins(1); }},
+      {"a fever", [&] { HotMode::Singleton()->AddPower(HotMode::POWERS[1], true), spins(1); }},
+  };
+  for (const auto& [what, before] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_TRUE(Reach("tower", 150, before));
   }
 }
 
@@ -74,6 +97,8 @@ TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
     std::vector<monkey::SeenHold> holds;
     monkey::StoreLedger store;
     bool passes;
+    /// A pass that rests on a claim, which holds only once the game credits it: the kill tool waits for that.
+    bool owed = false;
   };
   HostTables application, paid, arena;
   application.applications[1] = 1;
@@ -95,12 +120,12 @@ TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
       {"a hold of another cash type", application, {{100, 2}}, none, false},
       {"a reward paid at the host and not booked", paid, {}, none, false},
       {"a reward paid and booked", paid, {}, booked, true},
-      {"a reward paid and still claimed, to be handed over again", paid, {}, claimed, true},
+      {"a reward paid and still claimed, to be handed over again", paid, {}, claimed, true, true},
       {"a reward paid while another is claimed", paid, {}, claimedOther, false},
       {"a reward booked twice", paid, {}, bookedTwice, false},
       {"an arena prize claimed and not booked", arena, {}, none, false},
       {"an arena prize claimed and booked", arena, {}, arenaBooked, true},
-      {"an arena prize whose claim the store notes, to be claimed again", arena, {}, arenaClaimed, true},
+      {"an arena prize whose claim the store notes, to be claimed again", arena, {}, arenaClaimed, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -111,6 +136,7 @@ TEST_F(MomentsTest, TheHostsTablesAreCheckedAgainstTheStore) {
       held = false;
     }
     EXPECT_EQ(held, c.passes);
+    EXPECT_EQ(monkey::StillClaimed(c.host, c.store), c.owed);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/statistics.h"
 #include "slots/celebrations.h"
 #include "slots/slots_test.h"
+#include "support/files.h"
 
 namespace pellora {
 namespace {
@@ -198,6 +199,33 @@ TEST_F(PendingPrizesTest, AFeverCutOffByAQuitGoesOnAndItsSummaryComesBackUntilAn
   Wait(2);
   EXPECT_FALSE(IsOpen("UpgradeAwardDialog2"));
   EXPECT_EQ(State().chips, chips + won);
+}
+
+// Spins queued before a fever wait for its end, and go on waiting after a quit in it; the one under way goes on.
+TEST_F(PendingPrizesTest, SpinsHeldBackByAFeverStillWaitForItsEndAfterAQuit) {
+  for (const bool spinning : {false, true}) {
+    SCOPED_TRACE(spinning);
+    const TempFolder data;
+    settings.dataFolder = data.Path();
+    LaunchQuiet();
+    Spin("SlotsPair333");
+    Machine().StartRLX();
+    Wait(0.5);
+    Fever().AddPower(300, true);
+    if (!spinning) {
+      ASSERT_TRUE(WaitUntil([] { return !Machine().IsSpinning(); }, 30));
+    }
+    ASSERT_EQ(Machine().IsSpinning(), spinning);
+    ASSERT_EQ(Kinds().size(), spinning ? 3u : 2u);
+    ASSERT_EQ(Kinds().back(), Kind::Fever);
+
+    Relaunch();
+    Wait(3);
+    EXPECT_TRUE(State().fever);
+    EXPECT_EQ(Machine().IsSpinning(), spinning);
+    ASSERT_TRUE(WaitUntil([] { return !State().fever; }, 60));
+    EXPECT_TRUE(WaitUntil([] { return Machine().IsSpinning(); }, 5)) << "the held spin comes after the fever";
+  }
 }
 
 TEST_F(PendingPrizesTest, ADamagedRecordLoadsWithoutTheBadEntriesIsSetAsideAndLogsOnce) {

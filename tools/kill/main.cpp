@@ -31,6 +31,9 @@ constexpr int kLongestLifeMs = 1500;
 constexpr int kLongestLifeAtMomentsMs = 120'000;
 /// Simulated seconds for which a game waits for its moment, after which it plays at random.
 constexpr double kLongestWaitForMoment = 90;
+/// Simulated seconds within which a relaunched game credits what the host hands over again: its login, and the
+/// offerwall's collection after it.
+constexpr double kLongestWaitForCredit = 60;
 
 /// Runs `body` in a process of its own, which ends with status 1 after a line when it throws.
 pid_t Fork(const Action& body) {
@@ -133,8 +136,9 @@ void CheckBoard() {
 }
 
 /// What the host counts as crossed to it is in the store that the relaunch found: every application has its hold (or
-/// had it, and was settled), every reward handed over is booked. After a kill aimed at an offerwall reward, in which
-/// nothing else was won or spent, the rewards that the host handed over in that life are in the saved balance too.
+/// had it, and was settled), every reward handed over is booked or still claimed. After a kill aimed at an offerwall
+/// reward, in which nothing else was won or spent, the rewards that the host handed over in that life and that the
+/// store no longer claims are in the saved balance too.
 void CheckHost(const Settings& settings) {
   std::vector<monkey::SeenHold> holds(Journal::Shared().Holds().begin(), Journal::Shared().Holds().end());
   if (const auto stored = monkey::StoredHold()) holds.push_back(*stored);
@@ -164,6 +168,15 @@ void CheckRelaunch(const Settings& settings) {
   });
   for (const auto& file : fs::recursive_directory_iterator(settings.dataFolder)) {
     if (file.path().extension() == ".damaged") throw std::runtime_error(file.path().string() + " was set aside");
+  }
+  const auto stillClaimed = [&] {
+    return monkey::StillClaimed(monkey::HostTables::Read(settings.dataFolder), monkey::StoreLedger::Read());
+  };
+  if (stillClaimed() && !player.driver.WaitUntil([&] { return !stillClaimed(); }, kLongestWaitForCredit)) {
+    throw std::runtime_error(fmt::format(
+        "the store claims a reward or prize that the host counts as handed over, and {} s after the relaunch "
+        "the game has not credited it",
+        kLongestWaitForCredit));
   }
 }
 
@@ -266,9 +279,10 @@ The third is killed from outside at a random time within 1.5 s of its start.
 Each relaunch checks, before the game's code runs: the balances and lifetime totals of the last flush;
 that the board file is the one whose digest that flush stored; that every cash-out application in the
 host's table had its hold reach the store; that the offerwall rewards that the host counts as paid are
-booked in the store, and no more than it was told of; that an arena prize the host counts as paid is
-booked; after a kill aimed at an offerwall reward, that the chips the host handed over are in the saved
-balance.
+booked in the store or still claimed there, and no more than it was told of booked; that an arena prize
+the host counts as paid is booked or still claimed; after a kill aimed at an offerwall reward, that the
+chips the host handed over and the store no longer claims are in the saved balance. Then, that what the
+store still claims is credited within 60 simulated seconds of the relaunched game.
 It prints one JSON line at the end:
   kills         how many
   last          the balances of the last flush

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -151,6 +152,12 @@ void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> hol
     throw std::runtime_error(
         fmt::format("the host counts {} arena prizes as handed over, but the store has none", host.arenaClaims));
   }
+}
+
+bool StillClaimed(const HostTables& host, const StoreLedger& store) {
+  const bool offer = std::ranges::any_of(
+      host.paidOffers, [&](const HostTables::PaidOffer& paid) { return store.claimedOffers.contains(paid.id); });
+  return offer || (host.arenaClaims > 0 && store.arenaClaimed);
 }
 
 }  // namespace pellora::monkey

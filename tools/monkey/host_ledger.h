@@ -61,5 +61,8 @@ struct StoreLedger {
 /// then settles), every reward that the host counts as handed over is booked in the store or still claimed there (to
 /// be handed over again), and the store books no more than the host was ever told of.
 void CheckHostAgainstStore(const HostTables& host, std::span<const SeenHold> holdsStored, const StoreLedger& store);
+/// Whether the store still claims a reward or prize that the host counts as handed over: one that the game must credit
+/// when the host hands it over again, or the check above passes for a game that claims it for ever.
+bool StillClaimed(const HostTables& host, const StoreLedger& store);
 
 }  // namespace pellora::monkey

@@ -151,7 +151,8 @@ offerwall reward and an arena prize as the host takes them in and as the answer 
 goes to the background in it. Every frame it checks that what is won reaches the balance; every
 relaunch, that the balances and totals are kept, that every cash-out application in the host's table
 has its hold in the store, that every offerwall reward that the host counts as paid is booked in the
-store, and no more than the host was told of, and that an arena prize the host counts as paid is booked.
+store or still claimed there (to be handed over again), and no more than the host was told of, and that
+an arena prize the host counts as paid is booked or still claimed.
 It prints JSON lines: the seed and minutes first; every 10 minutes the memory; at the end
   peak_mb   the peak resident memory
   met       how often each thing was met: dialogs by name, "launch", "typing", clock changes, and

@@ -122,17 +122,10 @@ bool Holds(std::string_view moment) {
 
 // The ways to each moment.
 
-/// Queues a spin that draws this result.
+/// Queues a spin that draws this result, behind those queued before it. A spin draws as it starts, so a draw seeded now
+/// would go to one of those, or to none while a fever holds them back; and a long queue draws only small prizes.
 void Spin(std::string_view result) {
-  constexpr uint64_t kMostDraws = 1'000'000;
-  RLXMachine& machine = *RLXMachine::Singleton();
-  uint64_t drawSeed = 0;
-  for (Random::Seed(drawSeed); machine.GetRandomKey() != result; Random::Seed(++drawSeed)) {
-    if (drawSeed == kMostDraws) throw std::runtime_error(fmt::format("no draw gives {}", result));
-  }
-  if (PUtils::GetSlotNum() == 0) PUtils::IncSlotNum();
-  Random::Seed(drawSeed);
-  machine.StartRLX();
+  RLXMachine::Singleton()->ResumeSpin(PendingPrizes::Add(PendingPrizes::Kind::Spin, std::string(result)));
 }
 
 void Press(Driver& driver, std::string_view control) {
