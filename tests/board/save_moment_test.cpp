@@ -100,6 +100,9 @@ TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothi
        [](auto& records, auto& block) { return records + std::string("\0\x0epellora.motiom", 16) + block.substr(16); }},
       {"an infinite pusher",
        [&](auto& records, auto& block) { return records + withInt(block, block.size() - 40, 0x7f800000); }},
+      // A number that the block takes, but a place that no pusher of this table can stand in: 500 units before it.
+      {"a pusher off the table",
+       [&](auto& records, auto& block) { return records + withInt(block, block.size() - 24, 0x43fa0000); }},
   };
   std::optional<int> wholeLoses;
   for (const Case& damage : cases) {
