@@ -12,7 +12,6 @@
 #include "engine/storage/prefs.h"
 #include "foundation/main_thread.h"
 #include "foundation/number_text.h"
-#include "localhost/text.h"
 #include "platform/desktop/desktop_offerwall.h"
 #include "platform/desktop/signed_text.h"
 #include "platform/secrets.h"

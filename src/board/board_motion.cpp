@@ -155,6 +155,9 @@ Outcome Read(DataStream& stream, const std::unordered_map<int, Node*>& restored)
   try {
     if (stream.ReadString16() != kTag) throw std::runtime_error("it is not a block of motion");
     block = ReadBlock(stream);
+    // The pieces lay where this pusher stood; from anywhere else it would shove them about.
+    const Pusher* pusher = Pusher::Singleton();
+    if (pusher && block.pusher && !pusher->Fits(*block.pusher)) throw std::runtime_error("its pusher cannot be there");
   } catch (const std::exception& failure) {
     Logger::Error(std::string("The board's motion is left out, and the board starts still: ") + failure.what());
     return Outcome::Damaged;

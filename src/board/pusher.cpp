@@ -58,16 +58,18 @@ Pusher::Phase Pusher::SavedPhase() const {
           node().LocalScale().x};
 }
 
-bool Pusher::RestorePhase(const Phase& phase) {
+bool Pusher::Fits(const Phase& phase) const {
   // A block can be only so far from its rest, and no stroke lasts long.
   constexpr float kMostTravel = 20;
   constexpr float kMostTime = 60;
   const auto near = [this](float z) { return std::abs(z - mDefaultPosition.z) <= kMostTravel; };
-  const bool sound = phase.stroke >= 0 && phase.stroke <= static_cast<int>(Stroke::LongReturn) &&
-                     std::abs(phase.time) <= kMostTime && std::abs(phase.speed) <= kPi &&
-                     std::abs(phase.length) <= kMostTravel && near(phase.startZ) && near(phase.z) &&
-                     phase.widthScale > 0 && phase.widthScale <= kLongPushWidth;
-  if (!sound) {
+  return phase.stroke >= 0 && phase.stroke <= static_cast<int>(Stroke::LongReturn) &&
+         std::abs(phase.time) <= kMostTime && std::abs(phase.speed) <= kPi && std::abs(phase.length) <= kMostTravel &&
+         near(phase.startZ) && near(phase.z) && phase.widthScale > 0 && phase.widthScale <= kLongPushWidth;
+}
+
+bool Pusher::RestorePhase(const Phase& phase) {
+  if (!Fits(phase)) {
     log::Error("The pusher's saved phase is left out, and the pusher goes on from where the pieces show it stood");
     return false;
   }

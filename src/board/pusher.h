@@ -38,8 +38,10 @@ class Pusher final : public Component {
     float widthScale = 1;
   };
   Phase SavedPhase() const;
+  /// Whether the phase can be this pusher's: a stroke it makes, within its travel and its widths.
+  bool Fits(const Phase& phase) const;
   /// Goes on from a saved phase. A long push that was under way goes on too, and the next request for one takes it
-  /// over. A phase that makes no sense here is ignored, with a log line, and answers false.
+  /// over. A phase that does not fit is ignored, with a log line, and answers false.
   bool RestorePhase(const Phase& phase);
   /// For a board whose phase is lost: goes on from a forward stroke with the block's centre at `z`, within its stroke.
   void StandAt(float z);

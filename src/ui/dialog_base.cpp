@@ -88,9 +88,12 @@ void DialogBase::Show(ED_Void onshowed, DialogPopupMode mode) {
       if (onshowed) onshowed();
     });
   };
-  // A dialog that shows at once does so within the call. One that plays its animation waits, out of sight, until the
-  // pictures that it opens with are painted, so that the animation starts on a whole dialog.
-  if (mode == DialogPopupMode::ShowImmidiate) return show();
+  // A dialog that shows at once does so within the call, and stays out of sight until the pictures that it opens with
+  // are painted. One that plays its animation waits for them before it starts, so that it starts on a whole dialog.
+  if (mode == DialogPopupMode::ShowImmidiate) {
+    show();
+    return HeldBack::Hold(node(), {});
+  }
   // The banner goes as the show starts, so that it does not come back between two dialogs while the next is held.
   if (MoPubHelper* adverts = MoPubHelper::Instance()) adverts->HideBanner();
   HeldBack::Hold(node(), show);

@@ -105,6 +105,9 @@ TEST_F(SaveMomentTest, ABoardWithoutAUsableBlockOfMotionStartsStillAndLosesNothi
        [&](auto& records, auto& block) { return records + withInt(block, block.size() - 44, 9); }},
       {"a pocket off its track",
        [&](auto& records, auto& block) { return records + withInt(block, block.size() - 12, 0x43fa0000); }},
+      // A number that the block takes, but a place that no pusher of this table can stand in: 500 units before it.
+      {"a pusher off the table",
+       [&](auto& records, auto& block) { return records + withInt(block, block.size() - 24, 0x43fa0000); }},
   };
   std::optional<int> wholeLoses;
   for (const Case& damage : cases) {

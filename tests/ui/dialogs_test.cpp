@@ -137,6 +137,21 @@ TEST_F(Dialogs, WhereTheCanvasIsDrawnADialogShowsOnlyOnceItsPicturesArePainted) 
   release.set_value();
   late->HideAtOnce();
 
+  // One that shows at once does so within the call, and is seen only once its pictures are painted: the wait for more
+  // videos showed without its clock and its close button.
+  const Ref<DialogBase> immediate = slow();
+  bool shown = false;
+  immediate->Show([&] { shown = true; }, DialogBase::DialogPopupMode::ShowImmidiate);
+  EXPECT_TRUE(shown) << "within the call";
+  Wait(0.02);
+  EXPECT_TRUE(HeldBack::Holds(immediate->node()));
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(60)));
+  Wait(0.04);
+  EXPECT_FALSE(HeldBack::Holds(immediate->node()));
+  Display().Draw();
+  EXPECT_EQ(CanvasPass::LastMissing(), 0) << "its first frame is whole";
+  immediate->HideAtOnce();
+
   // A test's press, as a player's, waits for the dialog to show.
   int answers = 0;
   MessageDialog::ShowDialog("at once", [&] { ++answers; });

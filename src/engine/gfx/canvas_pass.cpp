@@ -106,7 +106,7 @@ bool CanvasPass::Hurry(const CanvasList& quads) {
   bool painted = true;
   for (CanvasPass* pass : Passes()) {
     for (const CanvasQuad& quad : quads) {
-      if (quad.sprite && !pass->mTextures.Hurry(quad.sprite, PaintedSize(quad, pixelsPerUnit))) painted = false;
+      if (!pass->mTextures.Hurry(quad.sprite, PaintedSize(quad, pixelsPerUnit))) painted = false;
     }
   }
   return painted;

@@ -185,7 +185,9 @@ void TextureStore::Warm(const Sprite& sprite, glm::ivec2 size, bool keep) {
 }
 
 bool TextureStore::Hurry(const Sprite& sprite, glm::ivec2 size) {
-  if (!sprite || mPainting != Painting::Aside) return true;
+  // A plain quad shows the store's white, which is painted when first asked for, as any picture is.
+  if (!sprite) return Hurry(mWhite, {1, 1});
+  if (mPainting != Painting::Aside) return true;
   if (Aside(sprite, size, false)) return false;
   const Entry& entry = mEntries.at({sprite.get(), size.x, size.y});
   if (!entry.painting) return true;

@@ -229,5 +229,15 @@ TEST_F(TextureStoreTest, APicturePaintedForAWaitingDialogOutlivesTheAtlasShrinki
   EXPECT_EQ(heldPaintings, 1) << "painted again when its dialog showed";
 }
 
+// A dialog held for its pictures waits for the white of its plain quads too: a store asked for none yet paints it first
+// when the dialog shows, and the dialog's first frame went without its plain panels and bars.
+TEST_F(TextureStoreTest, APlainQuadOfAWaitingDialogIsPaintedBeforeItShows) {
+  offscreen.Capture();
+  EXPECT_FALSE(CanvasPass::Hurry({{.detail = Vec2(64)}})) << "the white is not painted yet";
+  ASSERT_TRUE(PaintQueue::Idle(PaintQueue::Clock::now() + std::chrono::seconds(10)));
+  offscreen.Draw();
+  EXPECT_TRUE(CanvasPass::Hurry({{.detail = Vec2(64)}}));
+}
+
 }  // namespace
 }  // namespace pellora
