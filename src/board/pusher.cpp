@@ -59,13 +59,17 @@ Pusher::Phase Pusher::SavedPhase() const {
 }
 
 bool Pusher::Fits(const Phase& phase) const {
-  // A block can be only so far from its rest, and no stroke lasts long.
+  // A block can be only so far from its rest, no stroke lasts long, and none is much faster than its fastest, the way
+  // back from a long push, in a fever.
   constexpr float kMostTravel = 20;
   constexpr float kMostTime = 60;
+  constexpr float kMostSpeedRate = 8;
+  const float mostSpeed = kMostSpeedRate * std::max(kDefaultSpeed, kLongReturnFactor * LongPushSpeed());
   const auto near = [this](float z) { return std::abs(z - mDefaultPosition.z) <= kMostTravel; };
   return phase.stroke >= 0 && phase.stroke <= static_cast<int>(Stroke::LongReturn) &&
-         std::abs(phase.time) <= kMostTime && std::abs(phase.speed) <= kPi && std::abs(phase.length) <= kMostTravel &&
-         near(phase.startZ) && near(phase.z) && phase.widthScale > 0 && phase.widthScale <= kLongPushWidth;
+         std::abs(phase.time) <= kMostTime && std::abs(phase.speed) <= mostSpeed &&
+         std::abs(phase.length) <= kMostTravel && near(phase.startZ) && near(phase.z) && phase.widthScale > 0 &&
+         phase.widthScale <= kLongPushWidth;
 }
 
 bool Pusher::RestorePhase(const Phase& phase) {

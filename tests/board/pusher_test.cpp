@@ -51,6 +51,21 @@ TEST_F(PusherTest, MakesOneLongPushAfterTheNextReturn) {
   Wait(9);
 }
 
+// Whatever moment a board is saved in, the pusher's phase is one that it takes back: a long push's way back, the
+// fastest of its strokes, was once refused, and the board set aside as damaged.
+TEST_F(PusherTest, EveryPhaseOfItsStrokesFitsIt) {
+  Pusher& pusher = *Pusher::Singleton();
+  for (const float rate : {1.0f, 4.0f}) {
+    SCOPED_TRACE(rate);
+    pusher.SetSpeedRate(rate);
+    ASSERT_TRUE(pusher.ChangeMaxLength({}, {}, {}));
+    for (int frame = 0; frame < 12 * 60; ++frame) {
+      Frames(1);
+      ASSERT_TRUE(pusher.Fits(pusher.SavedPhase())) << "frame " << frame;
+    }
+  }
+}
+
 // A saved phase that cannot be this pusher's is left out with a word in the log, as the rest of a damaged block of
 // motion is, and the strokes go on as they were.
 TEST_F(PusherTest, LeavesOutAnAbsurdSavedPhaseAndSaysSo) {
