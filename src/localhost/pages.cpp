@@ -92,7 +92,7 @@ constexpr Wording kWordings[] = {
          "können weder gekauft noch verkauft oder gegen echtes Geld oder Waren getauscht werden."},
         {"Auszahlungen und Gutscheine",
          "Diese Ausgabe von Pellora beantwortet ihre Anfragen selbst, auf diesem Computer. Ein Antrag auf Auszahlung "
-         "oder Gutschein wird festgehalten und unter Transaktionen gezeigt, es wird aber nichts ausgezahlt und kein "
+         "oder Gutschein wird festgehalten und unter Auszahlungen gezeigt, es wird aber nichts ausgezahlt und kein "
          "Gutschein verschickt."},
         {"Werbung und Anmeldung",
          "Die gezeigte Werbung ist Pelloras eigene und als Anzeige gekennzeichnet. Kein Werbenetz, kein Anmelde- und "
@@ -138,7 +138,7 @@ constexpr Wording kWordings[] = {
       "Chips und Dollar sind in Pellora Spielgeld.",
       {{{"Hier wird nichts ausgezahlt",
          "Diese Ausgabe zahlt nichts aus und verkauft nichts. Ein Antrag auf Auszahlung oder Gutschein im Spiel wird "
-         "festgehalten und unter Transaktionen gezeigt, es wird aber nichts ausgezahlt."},
+         "festgehalten und unter Auszahlungen gezeigt, es wird aber nichts ausgezahlt."},
         {"Weiterspielen", "Zurück ins Spiel: Was über die Vorderkante fällt, gehört dir, im Spiel."}}}}},
     {"pt",
      {"Termos de Uso",

@@ -42,6 +42,14 @@ class TextureStoreTest : public DrawingTest {
     return warmed;
   }
 
+  /// The colour that the sprite, shown at last on a small image, is drawn in in the next frame.
+  auto ColourShown(const char* name, const Sprite& sprite) {
+    Node& shown = canvas.AddChild(name);
+    shown.SetSize({128, 128});
+    shown.Add<Image>(sprite);
+    return PixelAt(offscreen.Capture(), 180, 320);
+  }
+
   /// More pictures than an atlas of the first size holds, all on the screen.
   std::vector<Node*> Crowd() {
     std::vector<Node*> crowd;
@@ -139,11 +147,7 @@ TEST_F(TextureStoreTest, ASmallPicturePaintedAheadOutlivesTheAtlasFillingUp) {
   }
   passing.SetActive(false);
 
-  Node& shown = canvas.AddChild("Warmed");
-  shown.SetSize({128, 128});
-  shown.Add<Image>(warmed);
-  const Bitmap picture = offscreen.Capture();
-  EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
+  EXPECT_THAT(ColourShown("Warmed", warmed), IsAbout(kBlue));
   EXPECT_EQ(warmedPaintings, 1) << "still in the atlas, for the screen that it was painted for";
 }
 
@@ -221,11 +225,7 @@ TEST_F(TextureStoreTest, APicturePaintedForAWaitingDialogOutlivesTheAtlasShrinki
   offscreen.Draw();
   ASSERT_EQ(TextureStore::InUse().atlasSide, side);
 
-  Node& shown = canvas.AddChild("Held");
-  shown.SetSize({128, 128});
-  shown.Add<Image>(held);
-  const Bitmap picture = offscreen.Capture();
-  EXPECT_THAT(PixelAt(picture, 180, 320), IsAbout(kBlue));
+  EXPECT_THAT(ColourShown("Held", held), IsAbout(kBlue));
   EXPECT_EQ(heldPaintings, 1) << "painted again when its dialog showed";
 }
 
